@@ -45,6 +45,12 @@ AutomationValues clampedAutomationValues(const AutomationValues& v)
 AutomationValues readAutomationValues(const SetupRecord& setup)
 {
     const auto at = [&setup](Slot slot) { return setup.get(setup::DmxAutomationValues, slot); };
+    // A record that never held these values starts every box at 1.
+    bool stored = false;
+    for (std::size_t slot = 0; slot < SlotCount; ++slot)
+        stored = stored || at(static_cast<Slot>(slot)) != 0;
+    if (!stored)
+        return AutomationValues{};
     AutomationValues v;
     v.addCount = at(SlotAddCount);
     v.addStartAddress = at(SlotAddStartAddress);

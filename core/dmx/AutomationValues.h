@@ -39,10 +39,11 @@ inline constexpr IntRange ChannelStart{1, 65536};
 inline constexpr IntRange ChannelIncrement{1, 512};
 } // namespace automation
 
-// Every value brought into its range (a fresh record's 0 reads as the minimum).
+// Every value brought into its range (a stored 0 address reads as 1).
 AutomationValues clampedAutomationValues(const AutomationValues& values);
 
-// Reads the eight values, brought into range.
+// Reads the eight values, brought into range; a record that never held them
+// (all eight 0) gives 1 for each.
 AutomationValues readAutomationValues(const SetupRecord& setup);
 // Apply: stores only the values of the page shown.
 void storeAutomationPage(SetupRecord& setup, AutomationPage page, const AutomationValues& values);

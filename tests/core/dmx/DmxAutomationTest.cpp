@@ -225,12 +225,20 @@ TEST(AutomationValues, FreshRecordIsBroughtIntoRange)
     const AutomationValues v = readAutomationValues(setup);
     EXPECT_EQ(v.addCount, 1);
     EXPECT_EQ(v.addStartAddress, 1);
-    EXPECT_EQ(v.addStartId, 0);
+    EXPECT_EQ(v.addStartId, 1);
     EXPECT_EQ(v.addStartPort, 1);
     EXPECT_EQ(v.autoStartAddress, 1);
     EXPECT_EQ(v.autoStartPort, 1);
     EXPECT_EQ(v.channelStart, 1);
     EXPECT_EQ(v.channelIncrement, 1);
+
+    // A stored record: start ID 0 is a valid ID, address 0 reads as 1.
+    setup.set(setup::DmxAutomationValues, 0, 3);
+    const AutomationValues zeros = readAutomationValues(setup);
+    EXPECT_EQ(zeros.addCount, 3);
+    EXPECT_EQ(zeros.addStartId, 0);
+    EXPECT_EQ(zeros.addStartAddress, 1);
+    EXPECT_EQ(zeros.channelStart, 1);
 
     for (std::size_t i = 0; i < 8; ++i)
         setup.set(setup::DmxAutomationValues, i, 1000000);
