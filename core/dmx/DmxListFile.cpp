@@ -155,6 +155,8 @@ DmxListLoad loadDmxListFile(const std::filesystem::path& path, RecordTable& tabl
     }
     const bool onlyDescription = rows.size() == 1 && holdsOnlyDescription(rows.front());
     if (!onlyDescription) {
+        // One rebuild and one notification for the whole file.
+        BulkUpdate bulk(table);
         for (Record& row : rows) {
             row.id = 0;
             table.appendRecord(std::move(row));

@@ -94,4 +94,12 @@ void applyOffsetToSelection(RecordTable& table, const std::vector<RecordId>& ids
         progress);
 }
 
+void offsetCheckBoxChanged(PatchValues& values, RecordTable& table, const std::vector<RecordId>& selected,
+                           bool offsetByOne, OffsetChange source, const RowProgress& progress)
+{
+    setOffset(values, offsetByOne);
+    if (source == OffsetChange::UserClick)
+        applyOffsetToSelection(table, selected, offsetByOne, progress);
+}
+
 } // namespace tvx::dmx

@@ -12,6 +12,8 @@
 // edit boxes to it); the row that was current stays current.
 namespace tvx::dmx {
 
+struct PatchValues;
+
 // Called with (position, count) while rows are changed, for a progress bar.
 using RowProgress = std::function<void(std::size_t position, std::size_t count)>;
 
@@ -43,5 +45,17 @@ void applyManufacturerToSelection(RecordTable& table, const std::vector<RecordId
 // that does not use DIP switches). A refresh of the check box never calls this.
 void applyOffsetToSelection(RecordTable& table, const std::vector<RecordId>& ids, bool offsetByOne,
                             const RowProgress& progress = {});
+
+// Who changed the offset check box.
+enum class OffsetChange {
+    UserClick, // the user clicked it: the selected rows follow
+    Refresh    // the boxes were refreshed (a row clicked, Auto Address done): only the values follow
+};
+
+// The offset check box changed state: the current patch values take it (and
+// the DIP-switch text follows); a user's click with more than one row
+// selected also writes the selected rows (applyOffsetToSelection).
+void offsetCheckBoxChanged(PatchValues& values, RecordTable& table, const std::vector<RecordId>& selected,
+                           bool offsetByOne, OffsetChange source, const RowProgress& progress = {});
 
 } // namespace tvx::dmx

@@ -1,6 +1,8 @@
 #include "DmxListFixture.h"
 
 #include "common/Error.h"
+#include "dmx/DipSwitch.h"
+#include "dmx/DmxAddress.h"
 #include "dmx/DmxListFile.h"
 #include "dmx/DmxListSchema.h"
 #include "dmx/DmxMessages.h"
@@ -179,6 +181,54 @@ TEST(DmxListFile, FileErrors)
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), dmxmsg::CannotSave);
+    }
+}
+
+// Whatever numbers a damaged file holds, every row that joins the list is
+// within the window's ranges and its texts agree with its address.
+TEST(DmxListFile, DamagedNumbersNeverLeaveTheirRanges)
+{
+    TempDir dir;
+    DmxListFixture list;
+    for (int k = 0; k < 6; ++k)
+        list.add(1 + k, 1 + 80 * k, 1 + 20 * k, k % 2 == 0, k % 3 == 0);
+    const fs::path file = dir.path / "good.TVD";
+    saveDmxListFile(file, list.table);
+    const std::string good = readBytes(file);
+    const std::string header = kHeader;
+
+    unsigned seed = 2024;
+    const auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const char replacements[] = "0123456789-9";
+    for (int round = 0; round < 120; ++round) {
+        std::string bytes = good;
+        for (int m = 0; m < 6; ++m) {
+            const std::size_t at = header.size() + next(static_cast<unsigned>(bytes.size() - header.size()));
+            if (bytes[at] >= '0' && bytes[at] <= '9')
+                bytes[at] = replacements[next(sizeof(replacements) - 1)];
+        }
+        const fs::path damaged = dir.path / "damaged.TVD";
+        writeBytes(damaged, bytes);
+        DmxListFixture reopened;
+        loadDmxListFile(damaged, reopened.table);
+        for (const Record& r : reopened.table.physicalRecords()) {
+            const int n = intField(r, ColChannelPerFixture);
+            const int a = intField(r, ColFixtureAddress);
+            ASSERT_TRUE(n >= 1 && n <= 512) << bytes;
+            ASSERT_TRUE(a >= 1 && a <= 512) << bytes;
+            ASSERT_TRUE(intField(r, ColPort) >= 1 && intField(r, ColPort) <= 128) << bytes;
+            const int v = intField(r, ColVirtualAddress);
+            ASSERT_TRUE(v >= 1 && v <= 65536) << bytes;
+            ASSERT_TRUE(intField(r, ColChannel) >= 1 && intField(r, ColChannel) <= 65536) << bytes;
+            ASSERT_EQ(textField(r, ColAddressRange), CalcAddressRangeString(a, n));
+            if (boolField(r, ColUseDipSwitch))
+                ASSERT_EQ(textField(r, ColDipSwitchSetting), CalcDMXDipSwitch(a, boolField(r, ColAddressMinusOne)));
+            else
+                ASSERT_TRUE(isEmpty(r[ColDipSwitchSetting]));
+        }
     }
 }
 

@@ -185,21 +185,25 @@ TEST(SelectionChanges, OffsetByClickWritesRowsByRefreshDoesNot)
     const RecordId noDip = list.add(1, 300, 4, false, false);
     const std::vector<RecordId> selected = {plain, offset, noDip};
 
-    // Refresh: clicking the offset row brings its flag into the values only.
+    // Refresh: clicking the offset row brings its flag into the values; the
+    // box follows, and the other selected rows keep their own offsets.
     PatchValues v = initialPatchValues();
     LoadEditFields(v, list.row(offset));
-    setOffset(v, v.addressMinusOne);
+    offsetCheckBoxChanged(v, list.table, selected, v.addressMinusOne, OffsetChange::Refresh);
     EXPECT_TRUE(v.addressMinusOne);
+    EXPECT_EQ(v.dipSwitchText, "257 =Sw 9 ON");
     EXPECT_FALSE(list.boolAt(plain, ColAddressMinusOne));
     EXPECT_EQ(list.textAt(plain, ColDipSwitchSetting), "1 =Sw 1, ON");
     EXPECT_TRUE(list.boolAt(offset, ColAddressMinusOne));
+    offsetCheckBoxChanged(v, list.table, selected, false, OffsetChange::Refresh);
+    EXPECT_TRUE(list.boolAt(offset, ColAddressMinusOne));
+    EXPECT_EQ(v.dipSwitchText, "257 =Sw 1,9 ON");
 
     // Click: every selected row takes the state and its own DIP text.
-    setOffset(v, false);
-    applyOffsetToSelection(list.table, selected, false);
+    offsetCheckBoxChanged(v, list.table, selected, false, OffsetChange::UserClick);
     EXPECT_FALSE(list.boolAt(offset, ColAddressMinusOne));
     EXPECT_EQ(list.textAt(offset, ColDipSwitchSetting), "257 =Sw 1,9 ON");
-    applyOffsetToSelection(list.table, selected, true);
+    offsetCheckBoxChanged(v, list.table, selected, true, OffsetChange::UserClick);
     EXPECT_EQ(list.textAt(plain, ColDipSwitchSetting), "1 = All Switches Off");
     EXPECT_EQ(list.textAt(offset, ColDipSwitchSetting), "257 =Sw 9 ON");
     EXPECT_TRUE(list.boolAt(noDip, ColAddressMinusOne));
