@@ -1,0 +1,14 @@
+#pragma once
+
+// The reasons a fixture definition file is refused, shown after its name.
+namespace tvx::catalogue::qxfmsg {
+
+inline constexpr const char* CannotRead = "cannot be read";
+inline constexpr const char* TooLarge = "is too large to be a fixture definition";
+inline constexpr const char* NotXml = "is not an XML file";
+inline constexpr const char* NotFixture = "is not a fixture definition";
+inline constexpr const char* NoManufacturer = "names no manufacturer";
+inline constexpr const char* NoModel = "names no fixture model";
+inline constexpr const char* NoMode = "defines no DMX mode";
+
+} // namespace tvx::catalogue::qxfmsg
