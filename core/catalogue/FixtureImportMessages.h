@@ -11,4 +11,7 @@ inline constexpr const char* NoManufacturer = "names no manufacturer";
 inline constexpr const char* NoModel = "names no fixture model";
 inline constexpr const char* NoMode = "defines no DMX mode";
 
+// Followed by the folder's path.
+inline constexpr const char* NoDefinitionsInFolder = "No fixture definitions (.qxf files) were found in the folder\n";
+
 } // namespace tvx::catalogue::qxfmsg

@@ -179,6 +179,7 @@ FixtureImportSummary importFixtureDefinitions(CatalogueSet& catalogues,
                                               const ImportProgress& progress)
 {
     FixtureImportSummary summary;
+    summary.filesChosen = files.size();
     {
         FixtureLibraryImport import(catalogues.TableFixtureUser(), catalogues.TableManufacturerUser());
         if (!catalogues.defaultExcluded())
@@ -208,6 +209,9 @@ std::string importSummaryText(const FixtureImportSummary& summary, std::size_t m
     std::string text = plural(summary.fixturesAdded, "fixture", "fixtures") + " added to the user catalogue.\n" +
                        plural(summary.fixturesSkipped, "fixture", "fixtures") + " skipped: already in the catalogue.\n" +
                        plural(summary.refused.size(), "file", "files") + " refused.";
+    if (summary.files < summary.filesChosen)
+        text += "\nThe import was stopped after " + std::to_string(summary.files) + " of " +
+                plural(summary.filesChosen, "file", "files") + ".";
     if (summary.manufacturersAdded > 0)
         text += "\n" + plural(summary.manufacturersAdded, "manufacturer", "manufacturers") +
                 " added to the user manufacturer catalogue.";

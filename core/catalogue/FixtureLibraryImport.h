@@ -83,7 +83,8 @@ private:
 
 // The counts of a finished import, for the user.
 struct FixtureImportSummary {
-    std::size_t files = 0;
+    std::size_t filesChosen = 0;
+    std::size_t files = 0; // read; fewer than chosen when the import was stopped
     std::size_t fixturesAdded = 0;
     std::size_t fixturesSkipped = 0;
     std::size_t manufacturersAdded = 0;
