@@ -295,3 +295,28 @@ TEST(FixtureLibraryImport, EveryInstalledDefinitionReads)
     EXPECT_EQ(import.fixturesAdded() + import.fixturesSkipped(), modes);
     EXPECT_GE(import.manufacturersAdded(), 100u);
 }
+
+// A stopped import keeps what it read and says so; a long list of refused
+// files is cut short with a count.
+TEST(FixtureLibraryImport, StoppedImportAndLongRefusalListAreReported)
+{
+    TempFolder folder;
+    CatalogueSet set(folder.path());
+    set.openAll();
+    std::vector<std::size_t> calls;
+    const FixtureImportSummary s = importFixtureDefinitions(
+        set, {NotXml, NotFixture, Data / "Missing.qxf", TwoModes}, [&calls](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, 4u);
+            calls.push_back(done);
+            return done < 3;
+        });
+    EXPECT_EQ(s.files, 3u);
+    EXPECT_EQ(s.fixturesAdded, 0u);
+    EXPECT_EQ(set.TableFixtureUser().totalCount(), 0u);
+    EXPECT_EQ(calls, (std::vector<std::size_t>{0, 1, 2, 3, 3}));
+    const std::string text = importSummaryText(s, 2);
+    EXPECT_NE(text.find("stopped after 3 of 4 files"), std::string::npos) << text;
+    EXPECT_NE(text.find("NotFixture.qxf"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Missing.qxf"), std::string::npos) << text;
+    EXPECT_NE(text.find("... and 1 more file."), std::string::npos) << text;
+}
