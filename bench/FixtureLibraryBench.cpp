@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,5 +90,36 @@ void BM_StartUpWithLibraryCatalogue(benchmark::State& state)
     state.counters["fixtures"] = double(merged);
 }
 BENCHMARK(BM_StartUpWithLibraryCatalogue)->Unit(benchmark::kMillisecond);
+
+// The user's import of the whole library through the menu command, into an
+// empty user catalogue beside the default one (left out of the merge, so
+// every fixture is added), merged tables rebuilt at the end.
+void BM_ImportWholeLibraryAsUser(benchmark::State& state)
+{
+    if (!fs::is_directory(Library)) {
+        state.SkipWithError("qlcplus-data is not installed");
+        return;
+    }
+    const fs::path dir = defaultFolder();
+    std::size_t added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(dir / UserFixtureFile);
+        fs::remove(dir / UserManufacturerFile);
+        auto set = std::make_unique<CatalogueSet>(dir);
+        set->openAll();
+        set->setDefaultExcluded(true);
+        state.ResumeTiming();
+        const FixtureImportSummary s = importFixtureDefinitions(*set, qxfFilesIn(Library));
+        added = s.fixturesAdded;
+        state.PauseTiming();
+        set.reset();
+        state.ResumeTiming();
+    }
+    fs::remove(dir / UserFixtureFile);
+    fs::remove(dir / UserManufacturerFile);
+    state.counters["added"] = double(added);
+}
+BENCHMARK(BM_ImportWholeLibraryAsUser)->Unit(benchmark::kMillisecond);
 
 } // namespace
