@@ -57,6 +57,17 @@ QString QtPrompts::openFile(QWidget* parent, const FileDialog& dialog)
     return QFileDialog::getOpenFileName(parent, dialog.caption, dialog.folder, dialog.filter);
 }
 
+QStringList Prompts::openFiles(QWidget* parent, const FileDialog& dialog)
+{
+    const QString file = openFile(parent, dialog);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+QStringList QtPrompts::openFiles(QWidget* parent, const FileDialog& dialog)
+{
+    return QFileDialog::getOpenFileNames(parent, dialog.caption, dialog.folder, dialog.filter);
+}
+
 QString QtPrompts::saveFile(QWidget* parent, const FileDialog& dialog)
 {
     QFileDialog box(parent, dialog.caption, dialog.folder, dialog.filter);

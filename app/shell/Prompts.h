@@ -28,6 +28,8 @@ public:
 
     // Each returns the chosen path, or an empty string when the user cancelled.
     virtual QString openFile(QWidget* parent, const FileDialog& dialog) = 0;
+    // Several files at once; empty when cancelled. By default one file.
+    virtual QStringList openFiles(QWidget* parent, const FileDialog& dialog);
     virtual QString saveFile(QWidget* parent, const FileDialog& dialog) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
@@ -41,6 +43,7 @@ class QtPrompts final : public Prompts {
 public:
     Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) override;
     QString openFile(QWidget* parent, const FileDialog& dialog) override;
+    QStringList openFiles(QWidget* parent, const FileDialog& dialog) override;
     QString saveFile(QWidget* parent, const FileDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 };

@@ -35,6 +35,12 @@ QString ScriptedPrompts::openFile(QWidget*, const FileDialog& dialog)
     return nextPath();
 }
 
+QStringList ScriptedPrompts::openFiles(QWidget*, const FileDialog& dialog)
+{
+    fileDialogs_.append(dialog);
+    return nextPath().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString ScriptedPrompts::saveFile(QWidget*, const FileDialog& dialog)
 {
     fileDialogs_.append(dialog);

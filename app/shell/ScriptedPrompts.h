@@ -18,6 +18,8 @@ public:
 
     void queueAnswer(Answer answer) { answers_.enqueue(answer); }
     void queuePath(const QString& path) { paths_.enqueue(path); }
+    // The answer of one multi-file dialog.
+    void queuePaths(const QStringList& paths) { paths_.enqueue(paths.join(QLatin1Char('\n'))); }
 
     const QList<Asked>& asked() const { return asked_; }
     QStringList askedTexts() const;
@@ -26,6 +28,7 @@ public:
 
     Answer message(QWidget* parent, Icon icon, const QString& text, Buttons buttons) override;
     QString openFile(QWidget* parent, const FileDialog& dialog) override;
+    QStringList openFiles(QWidget* parent, const FileDialog& dialog) override;
     QString saveFile(QWidget* parent, const FileDialog& dialog) override;
     QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 

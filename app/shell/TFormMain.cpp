@@ -1,6 +1,7 @@
 #include "shell/TFormMain.h"
 
 #include "catalogue/CatalogueMessages.h"
+#include "catalogue/FixtureLibraryImportCommand.h"
 #include "setup/SetupFile.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
@@ -229,6 +230,7 @@ void TFormMain::buildMenus()
     connect(saveDefaultData_, &QAction::toggled, context_.get(), &AppContext::setSaveDefaultData);
     connect(addItem(program, "Import1", QStringLiteral("Import")), &QAction::triggered, this,
             &TFormMain::importFixtures);
+    fixturelibrary::addImportItems(*program, *context_, this);
 
     QMenu* modules = bar->addMenu(QStringLiteral("Modules"));
     modules->setObjectName(QStringLiteral("Modules1"));

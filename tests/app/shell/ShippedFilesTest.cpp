@@ -51,9 +51,10 @@ private slots:
 
     void defaultCataloguesLoadWithoutAnError()
     {
-        const QString data = QStringLiteral(TVX_SHIPPED_DIR "/Data");
+        // Made by the build from the open fixture library (qlcplus-data).
+        const QString data = QStringLiteral(TVX_DEFAULT_DATA_DIR);
         if (!QFile::exists(data + QStringLiteral("/DataFixture.dbd")))
-            QSKIP("no default catalogues shipped");
+            QSKIP("no default catalogues: the fixture library (Debian package qlcplus-data) is not installed");
         QTemporaryDir dir;
         for (const char* n : {"DataFixture.dbd", "DataManufacturer.dbd"})
             QVERIFY(QFile::copy(data + "/" + QLatin1String(n), dir.path() + "/" + QLatin1String(n)));
@@ -62,7 +63,7 @@ private slots:
         for (const auto& n : notices)
             qWarning("%s", n.text.c_str());
         QVERIFY(notices.empty());
-        QVERIFY(set.TableFixture().totalCount() >= 40);
+        QVERIFY(set.TableFixture().totalCount() >= 1000);
         // Every fixture names a manufacturer of the default catalogue.
         tvx::RecordTable& makers = set.TableManufacturer();
         const std::size_t makerField = makers.requireIndex("Manufacturer");
