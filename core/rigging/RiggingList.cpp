@@ -192,6 +192,11 @@ DeleteOutcome deleteCurrentPoint(RecordTable& table, std::string_view reportName
     return out;
 }
 
+void clearPoints(RecordTable& table)
+{
+    table.clear();
+}
+
 void storeReportName(RecordTable& table, std::string_view reportName)
 {
     if (table.state() != TableState::Browse)

@@ -83,6 +83,11 @@ struct DeleteOutcome {
 };
 DeleteOutcome deleteCurrentPoint(RecordTable& table, std::string_view reportName);
 
+// Clear list: every row goes (after the user confirmed
+// riglistmsg::ConfirmClearList); the list's modified flag clears and the
+// report-name field is emptied by the window.
+void clearPoints(RecordTable& table);
+
 // The report name rides on the first row. Storing it into an empty list adds
 // a row holding only the name (unless the name is empty too).
 void storeReportName(RecordTable& table, std::string_view reportName);

@@ -134,6 +134,47 @@ private slots:
         QCOMPARE(f.text("Rig_Result_LB"), QStringLiteral("0.0"));
     }
 
+    void fieldsSitInsideTheirPicturesWithoutOverlapping()
+    {
+        Fixture f;
+        f.open();
+        for (const char* picture : {"ImageRigging", "ImageLoad"}) {
+            auto* pic = f.get<QLabel>(QLatin1String(picture));
+            QVERIFY(!pic->pixmap().isNull());
+            QCOMPARE(pic->pixmap().size(), pic->size());
+            QList<QWidget*> placed;
+            for (QWidget* w : pic->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(pic) || qobject_cast<QWidget*>(w)->objectName().startsWith("SpinEdit_"))
+                    placed << w;
+            QVERIFY(placed.size() >= 8);
+            for (QWidget* w : placed) {
+                QVERIFY2(pic->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                for (QWidget* other : placed)
+                    if (other != w)
+                        QVERIFY2(!w->geometry().intersects(other->geometry()),
+                                 qPrintable(w->objectName() + QStringLiteral(" / ") + other->objectName()));
+            }
+        }
+        // Result texts fit their labels.
+        f.click("RadioBridleLength");
+        f.type("Rig_Edit_Weight", QStringLiteral("99999"));
+        for (const char* n : {"Rig_Result_LA", "Rig_Result_LB", "Rig_Result_AngleLegAB", "Rig_Result_Bx1"}) {
+            auto* label = f.get<QLabel>(QLatin1String(n));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), n);
+        }
+    }
+
+    void missingPicturesLeaveTheFieldsWorking()
+    {
+        Fixture f;
+        QFile::remove(f.folder() + QStringLiteral("Resources/RiggingS.bmp"));
+        f.open();
+        QVERIFY(f.get<QLabel>(QStringLiteral("ImageRigging"))->pixmap().isNull());
+        f.click("RadioBridleLength");
+        f.click("Rig_ClearValue");
+        QCOMPARE(f.text("Rig_Result_LA"), QStringLiteral("527.0"));
+    }
+
     void positionModeComputesThePoint()
     {
         Fixture f;

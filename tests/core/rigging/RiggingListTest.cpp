@@ -236,6 +236,11 @@ TEST(RiggingList, DeleteClearAndTheReportName)
     addPoint(l.table, shown(RigMode::Bridle, bridleInputs()));
     EXPECT_EQ(l.no(0), 1);
 
+    addPoint(l.table, shown(RigMode::Bridle, bridleInputs()));
+    clearPoints(l.table);
+    EXPECT_EQ(l.table.recordCount(), 0u);
+    EXPECT_EQ(reportNameOf(l.table), "");
+
     EXPECT_EQ(proposedRigFileName("Arena"), "Arena.Rig");
     EXPECT_EQ(proposedRigFileName(""), ".Rig");
 }
