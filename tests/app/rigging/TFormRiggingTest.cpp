@@ -202,6 +202,20 @@ private slots:
         QCOMPARE(f.text("Rig_Edit_LegB"), QStringLiteral("18"));
         f.type("Rig_Edit_LegA", QStringLiteral("16"));
         QCOMPARE(f.text("Rig_Edit_LegB"), QStringLiteral("16"));
+
+        // Truss and stage show in the drawing; the point height follows.
+        f.type("Rig_Edit_TM", QStringLiteral("3"));
+        f.type("Rig_Edit_Stage", QStringLiteral("2"));
+        QCOMPARE(f.text("Rig_Edit_Height1"), QStringLiteral("12.51"));
+        int truss = 0;
+        int stage = 0;
+        for (const rg::DrawPath& path : f.get<RigView>(QStringLiteral("ViewRig"))->drawing().paths) {
+            truss += path.colour == rg::kDrawTruss;
+            stage += path.colour == rg::kDrawStage;
+        }
+        QCOMPARE(truss, 1);
+        QCOMPARE(stage, 1);
+        f.shot(QStringLiteral("rigging-truss"));
     }
 
     void impossibleGeometryShowsNoTension()
