@@ -7,6 +7,7 @@
 #include "electrical/TFormElectricalVoltageDrop.h"
 #include "electrical/TFormResistanceColorCode.h"
 #include "photometric/TFormPhotometric.h"
+#include "rigging/TFormRigging.h"
 #include "shell/ModuleTable.h"
 #include "shell/PlaceholderModuleWindow.h"
 #include "shell/TFormPreference.h"
@@ -31,6 +32,8 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
         return new TFormGeneralConverter(context);
     if (is("TFormPhotometric"))
         return new TFormPhotometric(context);
+    if (is("TFormRigging"))
+        return new TFormRigging(context);
     if (is("TFormResistanceColorCode"))
         return new TFormResistanceColorCode(context);
     return new PlaceholderModuleWindow(context, QString::fromLatin1(entry.windowClass));

@@ -189,6 +189,6 @@ std::vector<resgen::Picture> resgen::diagramPictures()
         {QStringLiteral("ohmlaw.bmp"), 260, 260, kWhite, drawOhmLawWheel},
         {QStringLiteral("Photometric_plot.bmp"), 300, 330, kWhite, drawPhotometricPlot},
         {QStringLiteral("RiggingS.bmp"), 420, 330, kWhite, drawRiggingSetup},
-        {QStringLiteral("RiggingL.bmp"), 300, 220, kWhite, drawRiggingLoads},
+        {QStringLiteral("RiggingL.bmp"), 240, 176, kWhite, drawRiggingLoads},
     };
 }

@@ -32,7 +32,7 @@ void drawLogo(QPainter& p);            // 200x200
 void drawOhmLawWheel(QPainter& p);     // 260x260
 void drawPhotometricPlot(QPainter& p); // 300x330
 void drawRiggingSetup(QPainter& p);    // 420x330
-void drawRiggingLoads(QPainter& p);    // 300x220
+void drawRiggingLoads(QPainter& p);    // 240x176
 
 // A labelled rectangle drawn only on the annotated preview, never in the
 // shipped picture: shows where the window puts a letter or an input field.

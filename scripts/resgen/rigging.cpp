@@ -273,6 +273,12 @@ std::vector<Spot> riggingSSpots()
         {QStringLiteral("AngleA"), boxAt(pA + pickBisector(pA) * 62, kAngleField.width(), kAngleField.height())},
         {QStringLiteral("AngleB"), boxAt(pB + pickBisector(pB) * 62, kAngleField.width(), kAngleField.height())},
         {QStringLiteral("AngleP"), boxAt(P + QPointF(0, -46), kAngleField.width(), kAngleField.height())},
+        // Result labels (56 x 16): the point's distance from beam B, right of
+        // the plumb line near the floor, and the height left for the bridle
+        // with its caption (two lines) under the Ax dimension.
+        {QStringLiteral("Bx1"), boxAt(QPointF(P.x() + 42, kS.ax1Y), 56, 16)},
+        {QStringLiteral("Available"), boxAt(QPointF(262, 38), 56, 16)},
+        {QStringLiteral("AvailableCaption"), QRectF(120, 28, 112, 28)},
     };
 }
 
@@ -293,6 +299,15 @@ const QColor kTension(200, 40, 40);
 const QColor kHorizontal(30, 96, 190);
 const QColor kVertical(24, 130, 56);
 const QSizeF kResult(56, 16);
+constexpr qreal kLoadScale = 0.8;
+
+// A result box of fixed size about a design point, in picture pixels,
+// moved by `shift` where the scaled drawing leaves it too close to a beam or
+// the edge.
+QRectF resultAt(QPointF design, QPointF shift = {})
+{
+    return boxAt(design * kLoadScale + shift, kResult.width(), kResult.height());
+}
 
 // Tension arrow drawn beside a leg, on its upper side, pointing to the beam.
 void tensionArrow(QPainter& p, QPointF pick, QPointF point)
@@ -313,6 +328,8 @@ QPointF tensionLabel(QPointF pick, QPointF point)
 
 void drawRiggingLoads(QPainter& p)
 {
+    // Drawn at 4/5 of its design size, so it fits under the set-up picture.
+    p.scale(kLoadScale, kLoadScale);
     const QPointF pA = kL.pickA();
     const QPointF pB = kL.pickB();
     const QPointF P = kL.point;
@@ -358,16 +375,16 @@ std::vector<Spot> riggingLSpots()
     const QPointF pA = kL.pickA();
     const QPointF pB = kL.pickB();
     const QPointF P = kL.point;
-    const qreal w = kResult.width();
-    const qreal h = kResult.height();
     return {
-        {QStringLiteral("TensionA"), boxAt(tensionLabel(pA, P), w, h)},
-        {QStringLiteral("TensionB"), boxAt(tensionLabel(pB, P), w, h)},
-        {QStringLiteral("HorizA"), boxAt(QPointF(kL.beamA.x() + 40, kL.beamA.y() - 3), w, h)},
-        {QStringLiteral("HorizB"), boxAt(QPointF(kL.beamB.x() - 40, kL.beamB.y() - 3), w, h)},
-        {QStringLiteral("VertA"), boxAt(QPointF(kL.beamA.x() - 24, kL.beamA.y() + 58), w, h)},
-        {QStringLiteral("VertB"), boxAt(QPointF(kL.beamB.x() + 24, kL.beamB.y() + 58), w, h)},
-        {QStringLiteral("Load"), boxAt(P + QPointF(44, 70), w, h)},
+        {QStringLiteral("TensionA"), resultAt(tensionLabel(pA, P))},
+        {QStringLiteral("TensionB"), resultAt(tensionLabel(pB, P))},
+        {QStringLiteral("HorizA"), resultAt(QPointF(kL.beamA.x() + 40, kL.beamA.y() - 3), QPointF(8, 0))},
+        {QStringLiteral("HorizB"), resultAt(QPointF(kL.beamB.x() - 40, kL.beamB.y() - 3), QPointF(-8, 0))},
+        {QStringLiteral("VertA"), resultAt(QPointF(kL.beamA.x() - 24, kL.beamA.y() + 58), QPointF(4, 0))},
+        {QStringLiteral("VertB"), resultAt(QPointF(kL.beamB.x() + 24, kL.beamB.y() + 58), QPointF(-4, 0))},
+        // The load field (52 x 20) with its caption above it.
+        {QStringLiteral("LoadCaption"), QRectF(124, 121, 80, 15)},
+        {QStringLiteral("Load"), QRectF(124, 137, 52, 20)},
     };
 }
 
