@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 AppContext::AppContext(const QString& startupFolder, Prompts& prompts, QObject* parent)
     : QObject(parent), prompts_(prompts), startupFolder_(withSeparator(QDir::cleanPath(startupFolder)))
@@ -38,11 +39,22 @@ QString AppContext::withSeparator(const QString& folder)
 
 void AppContext::updateUserDataFolder()
 {
-    const QString chosen = QString::fromStdString(setup_.get(tvx::setup::UserDataFolder));
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
-        userDataFolder_ = withSeparator(chosen);
-    else
-        userDataFolder_ = dataFolder();
+    userDataFolder_ = userDataFolderFor(QString::fromStdString(setup_.get(tvx::setup::UserDataFolder)));
+}
+
+QString AppContext::userDataFolderFor(const QString& chosen) const
+{
+    if (!chosen.isEmpty())
+        return QFileInfo(chosen).isDir() ? withSeparator(chosen) : dataFolder();
+    // Lists go where the user keeps documents, not into the hidden working
+    // folder. The folder must fit the setup record's 255 characters.
+    const QString documents =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const auto maxChars = static_cast<qsizetype>(tvx::setup::UserDataFolder.width() - 1);
+    if (!documents.isEmpty() && documents.size() <= maxChars &&
+        QFileInfo(documents).isDir())
+        return withSeparator(documents);
+    return dataFolder();
 }
 
 void AppContext::setLastListFolder(const QString& folder)

@@ -168,9 +168,9 @@ void TFormPreference::loadControls()
         dataFolder_->setText(stored);
         selectTreeFolder(stored);
     } else {
-        // A folder that no longer exists falls back to the data folder, stored
-        // without its trailing separator like a chosen one.
-        QString fallback = context().dataFolder();
+        // No folder yet, or one that no longer exists: the fallback is
+        // stored without its trailing separator like a chosen one.
+        QString fallback = context().userDataFolderFor(stored);
         fallback.chop(1);
         dataFolder_->setText(fallback);
         context().setup().set(tvx::setup::UserDataFolder, fallback.toStdString());
@@ -189,6 +189,8 @@ void TFormPreference::loadControls()
 void TFormPreference::ButtonBrowseClick()
 {
     setClientWidth(kWideWidth);
+    // The tree opens at the current folder, wherever it was left before.
+    selectTreeFolder(dataFolder_->text());
 }
 
 void TFormPreference::selectTreeFolder(const QString& folder)
