@@ -148,7 +148,7 @@ int writeIcons(const QString& folder, const QString& preview)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.scale(size / 256.0, size / 256.0);
-        resgen::drawAppIcon(p);
+        resgen::drawAppIcon(p, size <= 24);
         p.end();
         const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
         if (!QDir().mkpath(dir) || !img.save(path, "PNG")) {

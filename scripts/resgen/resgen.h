@@ -33,7 +33,7 @@ void drawOhmLawWheel(QPainter& p);     // 260x260
 void drawPhotometricPlot(QPainter& p); // 300x330
 void drawRiggingSetup(QPainter& p);    // 420x330
 void drawRiggingLoads(QPainter& p);    // 300x220
-void drawAppIcon(QPainter& p);         // 256x256 frame, transparent corners
+void drawAppIcon(QPainter& p, bool small = false);  // 256x256 frame, transparent corners; small: for 16..24 px
 
 // The application icon's name in the icon theme, the desktop entry and the
 // AppStream metadata.

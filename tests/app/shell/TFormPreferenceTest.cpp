@@ -170,8 +170,15 @@ private slots:
         QCOMPARE(QString::fromStdString(main.context().setup().get(tvx::setup::UserDataFolder)), expected);
         w->findChild<QPushButton*>(QStringLiteral("ButtonBrowse"))->click();
         QTRY_COMPARE(w->selectedTreeFolder(), expected);
+        // Shown, and still shown once the folders above it were read in
+        // the background.
         auto* tree = w->findChild<QTreeView*>(QStringLiteral("ShellTreeView1"));
-        QTRY_VERIFY(tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex())));
+        const auto targetInView = [tree]() {
+            return tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex()));
+        };
+        QTRY_VERIFY(targetInView());
+        QTest::qWait(400);
+        QTRY_VERIFY(targetInView());
     }
 
     void selectedFolderIsUsedAtOnce()
