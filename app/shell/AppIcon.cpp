@@ -2,10 +2,15 @@
 
 #include <QApplication>
 
+// TVX_DESKTOP_ID, from the build: the name of the icon, of the desktop entry
+// and of the AppStream metadata.
+#ifndef TVX_DESKTOP_ID
+#error "TVX_DESKTOP_ID is set by the build"
+#endif
+
 namespace {
 
-// The name of the icon, of the desktop entry and of the AppStream metadata.
-constexpr const char* kDesktopId = "example.trovanex.voze";
+constexpr const char* kDesktopId = TVX_DESKTOP_ID;
 
 } // namespace
 

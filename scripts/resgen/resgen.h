@@ -36,7 +36,8 @@ void drawRiggingLoads(QPainter& p);    // 300x220
 void drawAppIcon(QPainter& p, bool small = false);  // 256x256 frame, transparent corners; small: for 16..24 px
 
 // The application icon's name in the icon theme, the desktop entry and the
-// AppStream metadata.
+// AppStream metadata: the build's TVX_DESKTOP_ID (the desktop files test
+// checks that the icons carry it).
 inline const QString kAppIconName = QStringLiteral("example.trovanex.voze");
 
 // A labelled rectangle drawn only on the annotated preview, never in the
