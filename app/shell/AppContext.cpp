@@ -1,6 +1,7 @@
 #include "shell/AppContext.h"
 
 #include "catalogue/DataSource.h"
+#include "common/Cp1252.h"
 #include "common/TextOrder.h"
 #include "shell/FilePaths.h"
 
@@ -47,12 +48,16 @@ QString AppContext::userDataFolderFor(const QString& chosen) const
     if (!chosen.isEmpty())
         return QFileInfo(chosen).isDir() ? withSeparator(chosen) : dataFolder();
     // Lists go where the user keeps documents, not into the hidden working
-    // folder. The folder must fit the setup record's 255 characters.
+    // folder. Preferences store the folder in the setup record, as at most
+    // 255 Windows-1252 characters: a name it cannot hold exactly (a
+    // "Документы" folder) would not be found again, so the data folder
+    // serves instead.
     const QString documents =
         QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const auto maxChars = static_cast<qsizetype>(tvx::setup::UserDataFolder.width() - 1);
-    if (!documents.isEmpty() && documents.size() <= maxChars &&
-        QFileInfo(documents).isDir())
+    const std::string utf8 = documents.toStdString();
+    const bool storable = tvx::utf8Length(utf8) < tvx::setup::UserDataFolder.width() &&
+                          tvx::cp1252ToUtf8(tvx::utf8ToCp1252(utf8)) == utf8;
+    if (!documents.isEmpty() && storable && QFileInfo(documents).isDir())
         return withSeparator(documents);
     return dataFolder();
 }

@@ -17,8 +17,8 @@
 // a user-dirs file in a private configuration folder.
 class DocumentsFolder {
 public:
-    explicit DocumentsFolder(bool create)
-        : path_(config_.path() + QStringLiteral("/My Documents")), oldConfig_(qgetenv("XDG_CONFIG_HOME"))
+    DocumentsFolder(const QString& name, bool create)
+        : path_(config_.path() + QLatin1Char('/') + name), oldConfig_(qgetenv("XDG_CONFIG_HOME"))
     {
         QFile dirs(config_.path() + QStringLiteral("/user-dirs.dirs"));
         if (dirs.open(QIODevice::WriteOnly))
@@ -136,22 +136,29 @@ private slots:
     }
 
     // A fresh setup sends lists to the user's documents folder; without one,
-    // to the data folder. Preferences show that folder, store it, and the
-    // folder tree opens at it.
+    // or with one the setup record cannot hold, to the data folder.
+    // Preferences show that folder, store it, and the folder tree opens at it.
     void freshRecordStartsListsInDocuments_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("documentsExist");
-        QTest::newRow("documents folder") << true;
-        QTest::newRow("no documents folder") << false;
+        QTest::addColumn<bool>("used");
+        QTest::newRow("documents folder") << QStringLiteral("My Documents") << true << true;
+        QTest::newRow("Windows-1252 letters") << QStringLiteral("Documents é") << true << true;
+        QTest::newRow("no documents folder") << QStringLiteral("My Documents") << false << false;
+        QTest::newRow("name the setup record cannot hold")
+            << QString::fromUtf8("Документы") << true << false;
     }
 
     void freshRecordStartsListsInDocuments()
     {
+        QFETCH(QString, name);
         QFETCH(bool, documentsExist);
-        DocumentsFolder documents(documentsExist);
+        QFETCH(bool, used);
+        DocumentsFolder documents(name, documentsExist);
         ShellFixture f;
         TFormMain& main = f.start();
-        const QString expected = documentsExist ? documents.path() : f.folder() + QStringLiteral("Data");
+        const QString expected = used ? documents.path() : f.folder() + QStringLiteral("Data");
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents.path());
         QCOMPARE(main.context().userDataFolder(), expected + QLatin1Char('/'));
 
