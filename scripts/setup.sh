@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   libpugixml-dev qlcplus-data
+  desktop-file-utils appstream qt6-svg-dev
 )
 
 missing=()

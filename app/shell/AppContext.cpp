@@ -1,11 +1,13 @@
 #include "shell/AppContext.h"
 
 #include "catalogue/DataSource.h"
+#include "common/Cp1252.h"
 #include "common/TextOrder.h"
 #include "shell/FilePaths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 AppContext::AppContext(const QString& startupFolder, Prompts& prompts, QObject* parent)
     : QObject(parent), prompts_(prompts), startupFolder_(withSeparator(QDir::cleanPath(startupFolder)))
@@ -38,11 +40,26 @@ QString AppContext::withSeparator(const QString& folder)
 
 void AppContext::updateUserDataFolder()
 {
-    const QString chosen = QString::fromStdString(setup_.get(tvx::setup::UserDataFolder));
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
-        userDataFolder_ = withSeparator(chosen);
-    else
-        userDataFolder_ = dataFolder();
+    userDataFolder_ = userDataFolderFor(QString::fromStdString(setup_.get(tvx::setup::UserDataFolder)));
+}
+
+QString AppContext::userDataFolderFor(const QString& chosen) const
+{
+    if (!chosen.isEmpty())
+        return QFileInfo(chosen).isDir() ? withSeparator(chosen) : dataFolder();
+    // Lists go where the user keeps documents, not into the hidden working
+    // folder. Preferences store the folder in the setup record, as at most
+    // 255 Windows-1252 characters: a name it cannot hold exactly (a
+    // "Документы" folder) would not be found again, so the data folder
+    // serves instead.
+    const QString documents =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const std::string utf8 = documents.toStdString();
+    const bool storable = tvx::utf8Length(utf8) < tvx::setup::UserDataFolder.width() &&
+                          tvx::cp1252ToUtf8(tvx::utf8ToCp1252(utf8)) == utf8;
+    if (!documents.isEmpty() && storable && QFileInfo(documents).isDir())
+        return withSeparator(documents);
+    return dataFolder();
 }
 
 void AppContext::setLastListFolder(const QString& folder)

@@ -49,6 +49,10 @@ public:
     QString userDataFolder() const { return userDataFolder_; }
     // Re-reads the chosen folder from the setup record.
     void updateUserDataFolder();
+    // The user data folder that a chosen folder text gives: the folder itself
+    // when it exists; with none chosen yet (a fresh setup) the user's
+    // documents folder as the desktop reports it; otherwise the data folder.
+    QString userDataFolderFor(const QString& chosen) const;
 
     // The folder of the last list file opened or saved; the start-up folder
     // until one was.

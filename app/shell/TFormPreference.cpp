@@ -106,6 +106,15 @@ TFormPreference::TFormPreference(AppContext& context, QWidget* parent) : ModuleW
     select->setObjectName(QStringLiteral("BitBtnSelectFolder"));
     select->setGeometry(kNarrowWidth + 4, 290, kWideWidth - kNarrowWidth - 12, 26);
 
+    // The tree reads folders in the background; as each folder on the way to
+    // the target arrives, rows move, so the target is brought back into view.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        const QString above = loaded.endsWith(QLatin1Char('/')) ? loaded : loaded + QLatin1Char('/');
+        if (!treeTarget_.isEmpty() && (treeTarget_ == loaded || treeTarget_.startsWith(above)))
+            showTreeTarget();
+    });
+    connect(tree_, &QTreeView::pressed, this, [this]() { treeTarget_.clear(); });
+
     tvx::SetupRecord& s = this->context().setup();
     auto store = [this, &s](QCheckBox* box, Int32At at) {
         connect(box, &QCheckBox::clicked, this, [&s, box, at]() { s.set(at, box->isChecked() ? 1 : 0); });
@@ -168,9 +177,9 @@ void TFormPreference::loadControls()
         dataFolder_->setText(stored);
         selectTreeFolder(stored);
     } else {
-        // A folder that no longer exists falls back to the data folder, stored
-        // without its trailing separator like a chosen one.
-        QString fallback = context().dataFolder();
+        // No folder yet, or one that no longer exists: the fallback is
+        // stored without its trailing separator like a chosen one.
+        QString fallback = context().userDataFolderFor(stored);
         fallback.chop(1);
         dataFolder_->setText(fallback);
         context().setup().set(tvx::setup::UserDataFolder, fallback.toStdString());
@@ -189,15 +198,23 @@ void TFormPreference::loadControls()
 void TFormPreference::ButtonBrowseClick()
 {
     setClientWidth(kWideWidth);
+    // The tree opens at the current folder, wherever it was left before.
+    selectTreeFolder(dataFolder_->text());
 }
 
 void TFormPreference::selectTreeFolder(const QString& folder)
 {
-    const QModelIndex index = folders_->index(QDir::cleanPath(folder));
+    treeTarget_ = QDir::cleanPath(folder);
+    showTreeTarget();
+}
+
+void TFormPreference::showTreeTarget()
+{
+    const QModelIndex index = folders_->index(treeTarget_);
     if (!index.isValid())
         return;
     tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
+    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 QString TFormPreference::selectedTreeFolder() const

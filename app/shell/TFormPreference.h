@@ -29,6 +29,7 @@ protected:
 private:
     QCheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint, int y);
     void setClientWidth(int width);
+    void showTreeTarget();
 
     QCheckBox* trayIcon_ = nullptr;
     QCheckBox* stayOnTop_ = nullptr;
@@ -40,4 +41,7 @@ private:
     QLineEdit* dataFolder_ = nullptr;
     QFileSystemModel* folders_ = nullptr;
     QTreeView* tree_ = nullptr;
+    // The folder the tree is to show; kept in view while the folders above
+    // it are still being read, until the user takes over the tree.
+    QString treeTarget_;
 };

@@ -1,8 +1,11 @@
+#include "shell/AppIcon.h"
 #include "shell/AppInfo.h"
 #include "shell/InfoWindows.h"
 #include "shell/Prompts.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartCheck.h"
 #include "shell/TFormMain.h"
+#include "shell/WorkFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,9 +26,11 @@ int main(int argc, char* argv[])
     // The toolbar may sit in the tray with no window shown; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString startup = QDir::currentPath() + QLatin1Char('/');
-    QDir().mkpath(startup + QStringLiteral("Data"));
-    QDir().mkpath(startup + QStringLiteral("Resources"));
+    // The icon of every window, the working folder of this run (seeded from
+    // the shipped files when installed) and the package test's start check.
+    useApplicationIcon();
+    const QString startup = WorkFolder::prepare();
+    StartCheck::armFromEnvironment();
 
     TFormSplash splash(startup + QStringLiteral("Resources/"));
     splash.show();

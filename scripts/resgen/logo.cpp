@@ -1,5 +1,5 @@
 // The program logo (a spotlight on a pipe throwing a warm beam, "TVX"
-// below) and its reduced form for the system tray.
+// below), its reduced form for the system tray and the application icon.
 #include "resgen.h"
 
 #include <QPainterPath>
@@ -199,6 +199,42 @@ void drawTrayIcon(QPainter& p)
     const qreal s = 0.24;
     beam(p, pivot + axis * (34.0 * s), axis, 10 * s, pool, 22, 7);
     fixture(p, pivot, angle, s, 4, true);
+}
+
+void drawAppIcon(QPainter& p, bool small)
+{
+    // A rounded tile with transparent corners; nothing is clipped, so the
+    // SVG writer gives the same picture as the bitmaps. The small sizes get
+    // a bigger fixture and a thicker pipe and rim, so that they still read
+    // as a spotlight at 16 px.
+    const QRectF tile(12, 12, 232, 232);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(tile, kNight, kNightLow));
+    p.drawRoundedRect(tile, 44, 44);
+
+    // The pipe, with rounded ends inside the tile.
+    const QRectF bar = small ? QRectF(28, 34, 200, 24) : QRectF(30, 42, 196, 14);
+    QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+    g.setColorAt(0.0, QColor(226, 230, 238));
+    g.setColorAt(0.5, QColor(160, 168, 182));
+    g.setColorAt(1.0, QColor(92, 100, 116));
+    p.setBrush(g);
+    p.drawRoundedRect(bar, bar.height() / 2, bar.height() / 2);
+
+    const QPointF pivot = small ? QPointF(82, 104) : QPointF(84, 104);
+    const QPointF pool = small ? QPointF(160, 196) : QPointF(158, 190);
+    const QPointF d = pool - pivot;
+    const qreal len = std::hypot(d.x(), d.y());
+    const qreal angle = std::atan2(d.y(), d.x()) * 180.0 / std::numbers::pi;
+    const QPointF axis = d / len;
+    const qreal s = small ? 2.1 : 1.5;
+    beam(p, pivot + axis * (34.0 * s), axis, 10 * s, pool, small ? 140 : 128, small ? 40 : 34);
+    fixture(p, pivot, angle, s, bar.bottom() - 4, true);
+
+    const qreal rim = small ? 8.0 : 3.0;
+    p.setPen(pen(QColor(96, 112, 180), rim));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tile.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), 44 - rim / 2, 44 - rim / 2);
 }
 
 }  // namespace resgen

@@ -1,6 +1,7 @@
 // resgen: draws the pictures that ship in the program's Resources folder.
 //
 //   resgen <target folder> [--preview <folder>]
+//   resgen --icons <icon folder> [--preview <folder>]
 //   resgen --spots
 //
 // Every picture is painted with QPainter and written as an uncompressed
@@ -8,7 +9,8 @@
 // on the Qt version: same fonts, same output. With --preview each picture
 // is also written as PNG, and the plots get a second PNG with the spots
 // where the windows lay their letters and input fields. --spots prints
-// those spots as Markdown tables.
+// those spots as Markdown tables. --icons writes the application icon into
+// a hicolor icon theme tree: a scalable SVG and PNGs from 16 to 256 px.
 #include "resgen.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -130,6 +134,64 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.write(bytes) == bytes.size() && f.flush();
 }
 
+// The application icon: one drawing, written as SVG and at every size the
+// desktops ask for. With a preview folder the SVG is also rendered back to
+// a PNG, to compare with the bitmap of the same size.
+int writeIcons(const QString& folder, const QString& preview)
+{
+    const QString name = resgen::kAppIconName;
+    const QDir root(QDir(folder).filePath(QStringLiteral("hicolor")));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = root.filePath(QStringLiteral("%1x%1/apps").arg(size));
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(size / 256.0, size / 256.0);
+        resgen::drawAppIcon(p, size <= 24);
+        p.end();
+        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+        if (!QDir().mkpath(dir) || !img.save(path, "PNG")) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%-40s %3d x %3d\n", qPrintable(root.relativeFilePath(path)), size, size);
+    }
+
+    const QString svgDir = root.filePath(QStringLiteral("scalable/apps"));
+    const QString svgPath = QDir(svgDir).filePath(name + QStringLiteral(".svg"));
+    if (!QDir().mkpath(svgDir)) {
+        std::fprintf(stderr, "resgen: cannot create %s\n", qPrintable(svgDir));
+        return 1;
+    }
+    {
+        QSvgGenerator svg;
+        svg.setFileName(svgPath);
+        svg.setSize(QSize(256, 256));
+        svg.setViewBox(QRect(0, 0, 256, 256));
+        svg.setTitle(QStringLiteral("Trovanex Voze"));
+        QPainter p;
+        if (!p.begin(&svg)) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", qPrintable(svgPath));
+            return 1;
+        }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        resgen::drawAppIcon(p);
+    }
+    std::printf("%-40s scalable\n", qPrintable(root.relativeFilePath(svgPath)));
+
+    if (!preview.isEmpty()) {
+        QSvgRenderer renderer(svgPath);
+        QImage back(256, 256, QImage::Format_ARGB32_Premultiplied);
+        back.fill(Qt::transparent);
+        QPainter p(&back);
+        renderer.render(&p);
+        p.end();
+        back.save(QDir(preview).filePath(QStringLiteral("appicon_from_svg.png")));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -138,16 +200,27 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     QString target;
     QString preview;
+    QString icons;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--preview") && i + 1 < args.size())
             preview = args[++i];
+        else if (args[i] == QLatin1String("--icons") && i + 1 < args.size())
+            icons = args[++i];
         else if (args[i] == QLatin1String("--spots"))
             return printSpots();
         else if (target.isEmpty())
             target = args[i];
     }
+    if (!icons.isEmpty()) {
+        if (!preview.isEmpty() && !QDir().mkpath(preview)) {
+            std::fprintf(stderr, "resgen: cannot create the output folders\n");
+            return 1;
+        }
+        return writeIcons(icons, preview);
+    }
     if (target.isEmpty()) {
         std::fprintf(stderr, "usage: resgen <target folder> [--preview <folder>]\n"
+                             "       resgen --icons <icon folder> [--preview <folder>]\n"
                              "       resgen --spots\n");
         return 2;
     }

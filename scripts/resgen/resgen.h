@@ -33,6 +33,12 @@ void drawOhmLawWheel(QPainter& p);     // 260x260
 void drawPhotometricPlot(QPainter& p); // 300x330
 void drawRiggingSetup(QPainter& p);    // 420x330
 void drawRiggingLoads(QPainter& p);    // 240x176
+void drawAppIcon(QPainter& p, bool small = false);  // 256x256 frame, transparent corners; small: for 16..24 px
+
+// The application icon's name in the icon theme, the desktop entry and the
+// AppStream metadata: the build's TVX_DESKTOP_ID (the desktop files test
+// checks that the icons carry it).
+inline const QString kAppIconName = QStringLiteral("example.trovanex.voze");
 
 // A labelled rectangle drawn only on the annotated preview, never in the
 // shipped picture: shows where the window puts a letter or an input field.

@@ -9,7 +9,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
+
+// Points the desktop's documents folder at a folder of the test's own, through
+// a user-dirs file in a private configuration folder.
+class DocumentsFolder {
+public:
+    DocumentsFolder(const QString& name, bool create)
+        : path_(config_.path() + QLatin1Char('/') + name), oldConfig_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QFile dirs(config_.path() + QStringLiteral("/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(path_) + "\"\n");
+        if (create)
+            QDir().mkpath(path_);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    }
+    ~DocumentsFolder()
+    {
+        if (oldConfig_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+    QString path() const { return path_; }
+
+private:
+    QTemporaryDir config_;
+    QString path_;
+    QByteArray oldConfig_;
+};
 
 class TFormPreferenceTest : public QObject {
     Q_OBJECT
@@ -102,6 +133,59 @@ private slots:
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("EditDataFolder"))->text(), dataFolder);
         QCOMPARE(QString::fromStdString(main.context().setup().get(tvx::setup::UserDataFolder)), dataFolder);
         QCOMPARE(main.context().userDataFolder(), dataFolder + QLatin1Char('/'));
+    }
+
+    // A fresh setup sends lists to the user's documents folder; without one,
+    // or with one the setup record cannot hold, to the data folder.
+    // Preferences show that folder, store it, and the folder tree opens at it.
+    void freshRecordStartsListsInDocuments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("documentsExist");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("documents folder") << QStringLiteral("My Documents") << true << true;
+        QTest::newRow("Windows-1252 letters") << QStringLiteral("Documents é") << true << true;
+        QTest::newRow("no documents folder") << QStringLiteral("My Documents") << false << false;
+        QTest::newRow("name the setup record cannot hold")
+            << QString::fromUtf8("Документы") << true << false;
+    }
+
+    void freshRecordStartsListsInDocuments()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, documentsExist);
+        QFETCH(bool, used);
+        DocumentsFolder documents(name, documentsExist);
+        ShellFixture f;
+        TFormMain& main = f.start();
+        const QString expected = used ? documents.path() : f.folder() + QStringLiteral("Data");
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents.path());
+        QCOMPARE(main.context().userDataFolder(), expected + QLatin1Char('/'));
+
+        // A list window's Open dialog starts there.
+        const std::size_t loadList = moduleIndexOfClass("TFormElectricalLoadList");
+        main.toggleModule(loadList);
+        QWidget* list = main.moduleWindow(loadList);
+        QVERIFY(list != nullptr);
+        list->findChild<QAbstractButton*>(QStringLiteral("ElecL_Open"))->click();
+        QVERIFY(!f.prompts.fileDialogs().isEmpty());
+        QCOMPARE(f.prompts.fileDialogs().last().folder, expected + QLatin1Char('/'));
+        main.toggleModule(loadList);
+
+        TFormPreference* w = open(main);
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("EditDataFolder"))->text(), expected);
+        QCOMPARE(QString::fromStdString(main.context().setup().get(tvx::setup::UserDataFolder)), expected);
+        w->findChild<QPushButton*>(QStringLiteral("ButtonBrowse"))->click();
+        QTRY_COMPARE(w->selectedTreeFolder(), expected);
+        // Shown, and still shown once the folders above it were read in
+        // the background.
+        auto* tree = w->findChild<QTreeView*>(QStringLiteral("ShellTreeView1"));
+        const auto targetInView = [tree]() {
+            return tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex()));
+        };
+        QTRY_VERIFY(targetInView());
+        QTest::qWait(400);
+        QTRY_VERIFY(targetInView());
     }
 
     void selectedFolderIsUsedAtOnce()
