@@ -100,6 +100,9 @@ public:
     // Files that an automatic save leaves alone although their tables were
     // changed since they were loaded (damaged at start): the exit asks first.
     std::vector<std::string> heldBackFiles(bool saveDefaultData) const;
+    // The user chose to keep a held-back file as it is: the changes to its
+    // table are not news at the next automatic save.
+    void leaveAsItIs(const std::string& fileName) { changed_.erase(fileName); }
     // Whether a file did not load cleanly at start and has not been saved since.
     bool isHeldBack(const std::string& fileName) const;
 
