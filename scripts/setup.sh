@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-gtk-platformtheme
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  clang libclang-rt-14-dev
 )
 
 missing=()
