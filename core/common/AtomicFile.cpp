@@ -171,7 +171,12 @@ bool isTemporaryOf(std::string_view name, std::string_view target)
 
 std::size_t removeStaleTemporaries(const fs::path& file)
 {
-    const fs::path resolved = resolveLinks(file);
+    fs::path resolved;
+    try {
+        resolved = resolveLinks(file);
+    } catch (const FileError&) {
+        return 0; // a loop of links: nothing of ours beside it
+    }
     const std::string target = resolved.filename().string();
     std::size_t removed = 0;
     std::error_code ec;

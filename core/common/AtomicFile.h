@@ -16,7 +16,8 @@ void writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // The temporary files writeFileAtomic leaves beside `file` when the program
 // was stopped mid-save: "<name>.tvxsave-<pid>-<n>". Only names of that form
-// whose process has ended are removed; returns how many were.
+// whose process has ended are removed; returns how many were. Never throws
+// for a file problem.
 std::size_t removeStaleTemporaries(const std::filesystem::path& file);
 
 // True when `name` (a bare file name) is a temporary of `target` (a bare file name).
