@@ -397,3 +397,35 @@ TEST_F(CatalogueSetTest, ImportStoppedByABadLineKeepsWhatItRead)
     EXPECT_NE(imported.error.find("import.csv\", line 3. The record before that line was loaded"), std::string::npos);
     EXPECT_EQ(set.TableFixtureMerge().recordCount(), 5u);
 }
+
+TEST_F(CatalogueSetTest, SavingKeepsWhatTheFileIs)
+{
+    writeStandardFiles();
+    // The user catalogue is a private file reached through a link; a huge
+    // weight overflows its pound value.
+    fs::create_directories(dir / "real");
+    fs::rename(dir / UserFixtureFile, dir / "real" / "fixtures.dbu");
+    writeBytes(dir / "real" / "fixtures.dbu", FixtureHeader + fixtureLine("Heavy", "Bolt", "8.2E307"));
+    fs::permissions(dir / "real" / "fixtures.dbu", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/fixtures.dbu", dir / UserFixtureFile);
+    // The road-case file is read-only.
+    writeBytes(dir / RoadCaseFile, "\"No\",\"Name\",\r\n\"1\",\"Case\",\r\n");
+    fs::permissions(dir / RoadCaseFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    CatalogueSet set(dir);
+    EXPECT_TRUE(set.openAll().empty());
+    EXPECT_TRUE(isEmpty(set.TableFixtureUser().valueAt(0, set.TableFixtureUser().requireIndex(fixture::WeightLbs))));
+    const std::vector<Notice> failures = set.SaveAllDatabase(false);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].text, "Cannot Save \"User Roadcase Data File\"\nPermission denied");
+    EXPECT_EQ(readBytes(dir / RoadCaseFile), "\"No\",\"Name\",\r\n\"1\",\"Case\",\r\n");
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / UserFixtureFile)));
+    EXPECT_EQ(fs::status(dir / "real" / "fixtures.dbu").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string saved = readBytes(dir / "real" / "fixtures.dbu");
+    EXPECT_EQ(saved.find("INF"), std::string::npos);
+
+    CatalogueSet again(dir); // what was written loads cleanly, every record of it
+    EXPECT_TRUE(again.openAll().empty());
+    EXPECT_EQ(again.TableFixtureUser().totalCount(), 1u);
+}
