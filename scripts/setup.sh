@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 fontconfig
   libpugixml-dev qlcplus-data
   desktop-file-utils appstream qt6-svg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

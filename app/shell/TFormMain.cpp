@@ -1,6 +1,7 @@
 #include "shell/TFormMain.h"
 
 #include "catalogue/CatalogueMessages.h"
+#include "common/AtomicFile.h"
 #include "catalogue/FixtureLibraryImportCommand.h"
 #include "setup/SetupFile.h"
 #include "shell/AppContext.h"
@@ -120,6 +121,7 @@ void TFormMain::showAtStart()
 
 void TFormMain::loadSetupRecord()
 {
+    tvx::removeStaleTemporaries(toFsPath(context_->setupFilePath())); // left by a save that was cut off
     tvx::SetupLoadResult loaded = tvx::loadSetupFile(toFsPath(context_->setupFilePath()));
     context_->setup() = loaded.record;
     switch (loaded.status) {
@@ -524,7 +526,10 @@ void TFormMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    saveAllDatabase();
+    if (!saveDatabasesAtExit()) {
+        event->ignore();
+        return;
+    }
     SetupSave();
     if (saveSetupAtExit_)
         SetupSaveToFile();
@@ -535,7 +540,41 @@ void TFormMain::closeEvent(QCloseEvent* event)
 
 void TFormMain::saveAllDatabase()
 {
-    showNotices(context_->catalogues().SaveAllDatabase(context_->saveDefaultData()));
+    // The user asked for it: a catalogue that did not load cleanly at start
+    // (they were told, and its original is in the ".bak" copy) is written too.
+    showNotices(context_->catalogues().SaveAllDatabase(context_->saveDefaultData(),
+                                                       tvx::catalogue::CatalogueSet::SaveMode::Deliberate));
+}
+
+bool TFormMain::saveDatabasesAtExit()
+{
+    using tvx::catalogue::CatalogueSet;
+    CatalogueSet& catalogues = context_->catalogues();
+    CatalogueSet::SaveMode mode = CatalogueSet::SaveMode::Automatic;
+    const std::vector<std::string> held = catalogues.heldBackFiles(context_->saveDefaultData());
+    if (!held.empty()) {
+        QStringList names;
+        for (const std::string& name : held)
+            names << QStringLiteral("\"%1\"").arg(QString::fromStdString(name));
+        const QString question =
+            QStringLiteral("%1 did not load cleanly when the program started and %2 been changed since.\n"
+                           "Write what the program holds now? The file as it was stays in its \".bak\" copy.\n\n"
+                           "Yes: write it.  No: leave the file as it was; the changes are lost.  Cancel: do not close.")
+                .arg(names.join(QStringLiteral(", ")), held.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+        switch (context_->prompts().message(this, Prompts::Icon::Warning, question, Prompts::Buttons::YesNoCancel)) {
+        case Prompts::Answer::Yes:
+            mode = CatalogueSet::SaveMode::Deliberate;
+            break;
+        case Prompts::Answer::No:
+            for (const std::string& name : held)
+                catalogues.leaveAsItIs(name);
+            break;
+        default:
+            return false;
+        }
+    }
+    showNotices(catalogues.SaveAllDatabase(context_->saveDefaultData(), mode));
+    return true;
 }
 
 void TFormMain::importFixtures()

@@ -97,6 +97,10 @@ public:
     // "Save Databases Now": writes the catalogue files, telling the user of
     // each one that could not be written.
     void saveAllDatabase();
+    // The exit's save: catalogues that did not load cleanly are left alone,
+    // unless they were changed and the user says to write them. False when
+    // the user cancelled the exit.
+    bool saveDatabasesAtExit();
     // "Import": appends a table file to the default fixture catalogue.
     void importFixtures();
 

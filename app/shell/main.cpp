@@ -15,11 +15,20 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
-    // A second start only wakes the running instance.
+    QtPrompts prompts;
+
+    // A second start only wakes the running instance. A start that can
+    // neither take the lock nor wake anyone says so instead of ending silently.
     SingleInstance instance;
-    if (!instance.tryBecomePrimary()) {
-        instance.wakePrimary();
+    QString why;
+    switch (instance.start(why)) {
+    case SingleInstance::Start::Primary:
+        break;
+    case SingleInstance::Start::Woken:
         return 0;
+    case SingleInstance::Start::Refused:
+        prompts.error(nullptr, why);
+        return 1;
     }
 
     QApplication::setApplicationName(QString::fromUtf8(tvxapp::ApplicationName));
@@ -37,7 +46,6 @@ int main(int argc, char* argv[])
     splash.repaint();
     QApplication::processEvents();
 
-    QtPrompts prompts;
     TFormMain toolbar(startup, prompts);
     QObject::connect(&instance, &SingleInstance::wakeRequested, &toolbar, &TFormMain::wakeUp);
 

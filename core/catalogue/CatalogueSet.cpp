@@ -2,10 +2,13 @@
 
 #include "catalogue/CatalogueMessages.h"
 #include "catalogue/CatalogueSchemas.h"
+#include "common/AtomicFile.h"
 #include "common/Error.h"
 #include "table/TableFile.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace tvx::catalogue {
@@ -88,20 +91,35 @@ RecordId linked(const std::unordered_map<RecordId, RecordId>& links, RecordId id
     return it == links.end() ? 0 : it->second;
 }
 
-// Copies a damaged file aside before it is first written over: "<name>.bak",
-// or "<name>.bak1", ... when an older copy exists.
-bool backUp(const std::filesystem::path& file)
+bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    if (std::filesystem::file_size(a, ec) != std::filesystem::file_size(b, ec) || ec)
+        return false;
+    std::ifstream x(a, std::ios::binary);
+    std::ifstream y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
+
+// Copies a damaged file aside: "<name>.bak", or "<name>.bak1", ... when an
+// older, different copy exists (a copy of the same bytes is used again, so a
+// file left damaged does not fill the folder). Returns the copy's name, empty
+// when no copy could be made.
+std::string backUp(const std::filesystem::path& file)
 {
     for (int n = 0; n < 1000; ++n) {
         std::filesystem::path target = file;
         target += n == 0 ? std::string(".bak") : ".bak" + std::to_string(n);
         std::error_code ec;
         if (std::filesystem::copy_file(file, target, std::filesystem::copy_options::none, ec))
-            return true;
-        if (!std::filesystem::exists(target))
-            return false;
+            return target.filename().string();
+        if (!std::filesystem::exists(target, ec))
+            return {};
+        if (sameBytes(file, target))
+            return target.filename().string();
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -142,6 +160,18 @@ void CatalogueSet::watch()
             (c.kind == TableChange::Kind::RecordPosted || c.kind == TableChange::Kind::RecordDeleted))
             UpdateManufacturerMerge();
     };
+    auto tracks = [this](const char* fileName) {
+        return [this, fileName](const TableChange& c) {
+            if (loading_ == 0 &&
+                (c.kind == TableChange::Kind::RecordPosted || c.kind == TableChange::Kind::RecordDeleted))
+                changed_.insert(fileName);
+        };
+    };
+    subscriptions_.push_back(fixture_->subscribe(tracks(DefaultFixtureFile)));
+    subscriptions_.push_back(fixtureUser_->subscribe(tracks(UserFixtureFile)));
+    subscriptions_.push_back(manufacturer_->subscribe(tracks(DefaultManufacturerFile)));
+    subscriptions_.push_back(manufacturerUser_->subscribe(tracks(UserManufacturerFile)));
+    subscriptions_.push_back(roadCase_->subscribe(tracks(RoadCaseFile)));
     subscriptions_.push_back(fixture_->subscribe(fixtures(*fixture_)));
     subscriptions_.push_back(fixtureUser_->subscribe(fixtures(*fixtureUser_)));
     subscriptions_.push_back(manufacturer_->subscribe(manufacturers));
@@ -155,51 +185,73 @@ void CatalogueSet::setTextOrder(const TextOrder& order)
         t->setTextOrder(order);
 }
 
-void CatalogueSet::loadInto(RecordTable& table, const std::filesystem::path& file)
+LoadResult CatalogueSet::loadInto(RecordTable& table, const std::filesystem::path& file, const char* requiredField)
 {
+    LoadOptions options;
+    options.requiredField = requiredField;
     ++loading_;
     try {
-        loadTableFile(file, table, TableFileDialect);
+        LoadResult result = loadTableFile(file, table, TableFileDialect, options);
+        --loading_;
+        return result;
     } catch (...) {
         --loading_;
         throw;
     }
-    --loading_;
 }
 
-void CatalogueSet::openTable(RecordTable& table, const char* fileName, const char* missingMessage,
-                             std::vector<Notice>& notices)
+std::string CatalogueSet::damagedNotice(const std::string& fileName, const std::string& what)
+{
+    fileStates_[fileName] = FileState::Damaged;
+    const std::string copy = backUp(dataFolder_ / fileName);
+    std::string text = what + "\n\n";
+    if (!copy.empty())
+        text += "The file as it was is kept as \"" + copy + "\". ";
+    else
+        text += "No copy of the file could be kept. ";
+    return text + "The program will not write over \"" + fileName +
+           "\" unless you save the databases yourself (\"Save Databases Now\").";
+}
+
+void CatalogueSet::openTable(RecordTable& table, const char* fileName, const char* requiredField,
+                             const char* missingMessage, std::vector<Notice>& notices)
 {
     const std::filesystem::path file = dataFolder_ / fileName;
+    removeStaleTemporaries(file);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
         std::ofstream created(file, std::ios::binary); // an empty file, as a new catalogue
         if (missingMessage != nullptr)
             notices.push_back({Notice::Kind::Information, missingMessage});
         return;
     }
     try {
-        loadInto(table, file);
+        const LoadResult result = loadInto(table, file, requiredField);
+        if (!result.clean())
+            notices.push_back({Notice::Kind::Error, damagedNotice(fileName, result.message)});
     } catch (const FileError& e) {
-        notices.push_back({Notice::Kind::Error, e.what()});
-    } catch (const Error& e) {
-        damaged_.insert(fileName);
-        notices.push_back({Notice::Kind::Error,
-                           std::string(e.what()) + "\n\nThe records after this line were not loaded. The file is kept as \"" +
-                               fileName + ".bak\" before the catalogues are next saved."});
+        // What could not be read is never written over.
+        fileStates_[fileName] = FileState::Unreadable;
+        notices.push_back({Notice::Kind::Error, std::string(e.what()) +
+                                                    "\n\nThe program will not write this file, so what it holds stays as it is."});
+    } catch (const std::exception& e) {
+        notices.push_back({Notice::Kind::Error, damagedNotice(fileName, e.what())});
     }
 }
 
 std::vector<Notice> CatalogueSet::openAll()
 {
     std::vector<Notice> notices;
-    openTable(*manufacturer_, DefaultManufacturerFile, msg::DefaultManufacturerNotFound, notices);
-    openTable(*manufacturerUser_, UserManufacturerFile, nullptr, notices);
+    openTable(*manufacturer_, DefaultManufacturerFile, manufacturer::Manufacturer, msg::DefaultManufacturerNotFound,
+              notices);
+    openTable(*manufacturerUser_, UserManufacturerFile, manufacturer::Manufacturer, nullptr, notices);
     UpdateManufacturerMerge();
-    openTable(*fixture_, DefaultFixtureFile, msg::DefaultFixtureNotFound, notices);
-    openTable(*fixtureUser_, UserFixtureFile, nullptr, notices);
+    openTable(*fixture_, DefaultFixtureFile, fixture::FixtureName, msg::DefaultFixtureNotFound, notices);
+    openTable(*fixtureUser_, UserFixtureFile, fixture::FixtureName, nullptr, notices);
     UpdateMergeTable();
-    openTable(*roadCase_, RoadCaseFile, nullptr, notices);
+    openTable(*roadCase_, RoadCaseFile, roadcase::Name, nullptr, notices);
+    changed_.clear();
     return notices;
 }
 
@@ -298,29 +350,42 @@ void CatalogueSet::setModuleFilterOn(bool on)
     fixtureMerge2_->setFiltered(on);
 }
 
-bool CatalogueSet::saveTable(RecordTable& table, const char* fileName)
+std::optional<std::string> CatalogueSet::saveTable(RecordTable& table, const char* fileName, SaveMode mode)
 {
-    const std::filesystem::path file = dataFolder_ / fileName;
+    const auto state = fileStates_.find(fileName);
+    if (state != fileStates_.end() && state->second == FileState::Unreadable)
+        return std::string("The file could not be read when the program started, so it is not written over.");
+    if (state != fileStates_.end() && state->second == FileState::Damaged && mode == SaveMode::Automatic)
+        return std::string("The file did not load cleanly when the program started, so it is only written when "
+                           "you save the databases yourself.");
     try {
-        if (damaged_.count(fileName) != 0) {
-            // Never write over records that could not be loaded without a copy.
-            if (!backUp(file))
-                return false;
-            damaged_.erase(fileName);
-        }
-        saveTableFile(file, table);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        saveTableFile(dataFolder_ / fileName, table);
+    } catch (const FileError& e) {
+        return e.reason().empty() ? std::string(e.what()) : e.reason();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
     }
+    fileStates_.erase(fileName);
+    changed_.erase(fileName);
+    return std::nullopt;
 }
 
 std::vector<Notice> CatalogueSet::SaveAllDatabase(bool saveDefaultData)
 {
+    return SaveAllDatabase(saveDefaultData, SaveMode::Automatic);
+}
+
+std::vector<Notice> CatalogueSet::SaveAllDatabase(bool saveDefaultData, SaveMode mode)
+{
     std::vector<Notice> failures;
     auto save = [&](RecordTable& table, const char* fileName, const char* failure) {
-        if (!saveTable(table, fileName))
-            failures.push_back({Notice::Kind::Error, failure});
+        const bool heldBack = isHeldBack(fileName);
+        if (const auto reason = saveTable(table, fileName, mode)) {
+            // A file left alone on purpose is only news when it has changes the user would lose.
+            if (heldBack && changed_.count(fileName) == 0)
+                return;
+            failures.push_back({Notice::Kind::Error, std::string(failure) + "\n" + *reason});
+        }
     };
     if (saveDefaultData)
         save(*fixture_, DefaultFixtureFile, msg::CannotSaveDefaultFixture);
@@ -332,16 +397,39 @@ std::vector<Notice> CatalogueSet::SaveAllDatabase(bool saveDefaultData)
     return failures;
 }
 
+bool CatalogueSet::isHeldBack(const std::string& fileName) const
+{
+    return fileStates_.count(fileName) != 0;
+}
+
+std::vector<std::string> CatalogueSet::heldBackFiles(bool saveDefaultData) const
+{
+    std::vector<std::string> files;
+    for (const char* name : {DefaultFixtureFile, UserFixtureFile, DefaultManufacturerFile, UserManufacturerFile,
+                             RoadCaseFile}) {
+        const bool isDefault = std::string_view(name) == DefaultFixtureFile || std::string_view(name) == DefaultManufacturerFile;
+        const auto state = fileStates_.find(name);
+        if ((saveDefaultData || !isDefault) && state != fileStates_.end() && state->second == FileState::Damaged &&
+            changed_.count(name) != 0)
+            files.emplace_back(name);
+    }
+    return files;
+}
+
 ImportResult CatalogueSet::importFixtures(const std::filesystem::path& file)
 {
     ImportResult result;
     const std::size_t before = fixture_->totalCount();
     try {
-        loadInto(*fixture_, file);
+        const LoadResult loaded = loadInto(*fixture_, file, fixture::FixtureName);
+        if (!loaded.clean())
+            result.error = loaded.message;
     } catch (const std::exception& e) {
         result.error = e.what();
     }
     result.added = fixture_->totalCount() - before;
+    if (result.added > 0)
+        changed_.insert(DefaultFixtureFile);
     fixture_->setSort(fixture::FixtureName);
     if (result.added > 0)
         UpdateMergeTable();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "table/RecordTable.h"
+#include "table/TableFile.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -81,20 +84,39 @@ public:
     const std::string& moduleFilterText() const { return moduleFilterText_; }
     void setModuleFilterOn(bool on);
 
+    // How a save came about. A catalogue file that did not load cleanly at
+    // start (damaged, cut short) is written over only by a deliberate save,
+    // after the user was told; the exit save leaves it as it is. A file that
+    // could not be read at all is never written.
+    enum class SaveMode { Automatic, Deliberate };
+
     // Writes the catalogue files and the road-case file; the default files
     // only with saveDefaultData. Returns one error notice per file that could
-    // not be written; the others are written all the same.
+    // not be written (the message, then the system's reason on a line of its
+    // own); the others are written all the same. Automatic mode.
     std::vector<Notice> SaveAllDatabase(bool saveDefaultData);
+    std::vector<Notice> SaveAllDatabase(bool saveDefaultData, SaveMode mode);
+
+    // Files that an automatic save leaves alone although their tables were
+    // changed since they were loaded (damaged at start): the exit asks first.
+    std::vector<std::string> heldBackFiles(bool saveDefaultData) const;
+    // The user chose to keep a held-back file as it is: the changes to its
+    // table are not news at the next automatic save.
+    void leaveAsItIs(const std::string& fileName) { changed_.erase(fileName); }
+    // Whether a file did not load cleanly at start and has not been saved since.
+    bool isHeldBack(const std::string& fileName) const;
 
     // Appends the records of a table file to the default fixture catalogue.
     ImportResult importFixtures(const std::filesystem::path& file);
 
 private:
     struct Opened;
-    void openTable(RecordTable& table, const char* fileName, const char* missingMessage,
-                   std::vector<Notice>& notices);
-    void loadInto(RecordTable& table, const std::filesystem::path& file);
-    bool saveTable(RecordTable& table, const char* fileName);
+    void openTable(RecordTable& table, const char* fileName, const char* requiredField,
+                   const char* missingMessage, std::vector<Notice>& notices);
+    LoadResult loadInto(RecordTable& table, const std::filesystem::path& file, const char* requiredField);
+    // Empty when written; else the reason (the system's words, or why it was held back).
+    std::optional<std::string> saveTable(RecordTable& table, const char* fileName, SaveMode mode);
+    std::string damagedNotice(const std::string& fileName, const std::string& what);
     void watch();
     // Brings both merged fixture tables in step with one record of `source`
     // (TableFixture or TableFixtureUser) that was posted or deleted.
@@ -122,9 +144,13 @@ private:
     int loading_ = 0; // while > 0 posts do not rebuild the merged tables
     std::string catalogueFilterText_;
     std::string moduleFilterText_;
-    // Files whose load stopped at a bad line: the original is kept as a
-    // backup before the program first writes over it.
-    std::set<std::string> damaged_;
+    // How each file fared at start. Damaged ones were copied to a backup
+    // when loaded; unreadable ones are never written.
+    enum class FileState { Clean, Damaged, Unreadable };
+    std::map<std::string, FileState> fileStates_;
+    // Files whose tables were edited since they were loaded.
+    std::set<std::string> changed_;
+
 };
 
 } // namespace tvx::catalogue

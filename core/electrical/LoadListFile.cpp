@@ -81,8 +81,8 @@ void saveListFile(const std::filesystem::path& path, LoadList& list, std::string
         r[ColVoltagePhasePhase] = static_cast<double>(list.voltage());
         header.appendRecord(std::move(r));
         saveTableFile(path, header);
-    } catch (const FileError&) {
-        throw FileError(std::string(loadlistmsg::CannotSave));
+    } catch (const FileError& e) {
+        throw FileError(std::string(loadlistmsg::CannotSave), e.reason()); // the reason for a second line
     }
 }
 
@@ -92,11 +92,12 @@ ListHeader loadListFile(const std::filesystem::path& path, LoadList& list)
     if (table.state() != TableState::Browse)
         table.post();
     const std::size_t before = table.totalCount();
+    ListHeader header;
     {
         LoadList::CalculationPause pause(list);
-        loadTableFile(path, table, TableFileDialect);
+        const LoadResult loaded = loadTableFile(path, table, TableFileDialect);
+        header.warning = loaded.message;
     }
-    ListHeader header;
     const auto& records = table.physicalRecords();
     const Record* first = records.size() > before ? &records[before] : nullptr;
     double voltage = 0.0;

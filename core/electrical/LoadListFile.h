@@ -38,6 +38,9 @@ void saveListFile(const std::filesystem::path& path, LoadList& list, std::string
 struct ListHeader {
     std::string description;
     std::string voltageText; // the phase-phase field's text ("208" when the file had none)
+    // For the user when the file's last line was cut short (what it held was
+    // loaded): the reason, the file and the line. Empty for a whole file.
+    std::string warning;
 };
 
 // Appends the file's records to the list as they are stored (their currents

@@ -122,6 +122,10 @@ void RecordTable::validate(std::size_t index, Value& value) const
             ok = true;
             if (f.range && !(*d >= f.range->min && *d <= f.range->max))
                 throw Error(tablemsg::outOfRange(*d, f.displayLabel(), f.range->min, f.range->max));
+            // Every value held is finite, so every file written reads back.
+            if (!std::isfinite(*d))
+                throw Error(tablemsg::outOfRange(*d, f.displayLabel(), -std::numeric_limits<double>::max(),
+                                                 std::numeric_limits<double>::max()));
         }
         break;
     case FieldType::Bool:
@@ -147,6 +151,11 @@ void RecordTable::calculate(Record& record) const
     if (calculator_) {
         calculator_(record);
         record.values.resize(fields_.size()); // whatever the calculator did
+        // A derived value that overflowed is no value at all.
+        for (Value& v : record.values) {
+            if (const double* d = std::get_if<double>(&v); d != nullptr && !std::isfinite(*d))
+                v = Value{};
+        }
     }
 }
 

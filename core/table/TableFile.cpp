@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tvx {
@@ -167,7 +169,12 @@ char* putValue(char* p, const Value& value)
         return p;
     }
     case 3: {
-        const std::string text = formatGeneral(*std::get_if<double>(&value), 15, 0);
+        const double d = *std::get_if<double>(&value);
+        if (!std::isfinite(d))
+            return p; // never held, but a reader could not take it back: empty
+        // Fifteen digits round the very largest doubles up past the largest
+        // one; those take seventeen, so the file reads back.
+        const std::string text = formatGeneral(d, std::abs(d) >= 1.797693134862315e308 ? 17 : 15, 0);
         *p++ = Quote;
         const std::size_t n = std::min<std::size_t>(text.size(), 40);
         std::memcpy(p, text.data(), n);
@@ -192,33 +199,61 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n' || c == '\0';
 }
 
-// Lines end at CR, LF or NUL; a run of them is one line end, so there are no
-// blank lines.
+// Lines end at CR or LF; a run of them is one line end, so there are no blank
+// lines. A zero byte never belongs in a table file: it ends the line too, and
+// zero() tells the loader to stop there.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit LineReader(std::string_view bytes) : bytes_(bytes)
+    {
+        if (bytes_.starts_with("\xEF\xBB\xBF")) // a UTF-8 byte order mark from another tool
+            pos_ = 3;
+    }
 
     bool next(std::string_view& line)
     {
-        while (pos_ < bytes_.size() && isLineEnd(bytes_[pos_]))
+        while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
             ++pos_;
         if (pos_ >= bytes_.size())
             return false;
-        const std::size_t start = pos_;
+        start_ = pos_;
         while (pos_ < bytes_.size() && !isLineEnd(bytes_[pos_]))
             ++pos_;
-        line = bytes_.substr(start, pos_ - start);
+        line = bytes_.substr(start_, pos_ - start_);
+        zero_ = pos_ < bytes_.size() && bytes_[pos_] == '\0';
         return true;
+    }
+
+    // The line just read holds a zero byte.
+    bool zero() const { return zero_; }
+    // The line just read ends with a line end (or a zero byte).
+    bool ended() const { return pos_ < bytes_.size(); }
+
+    // Number of the line just read, counting CR LF, CR and LF as line ends.
+    // Only asked for when something is reported.
+    std::size_t lineNumber() const
+    {
+        std::size_t n = 1;
+        for (std::size_t i = 0; i < start_; ++i) {
+            if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
+                ++n;
+        }
+        return n;
     }
 
 private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::size_t start_ = 0;
+    bool zero_ = false;
 };
 
 struct Cell {
     bool hasValue = false;
     std::string_view text; // raw bytes; valid until the next split
+    // The value ended as written values end (closing quote, delimiter); false
+    // for a value the line's end cut off.
+    bool terminated = true;
 };
 
 // Splits one line into values. A quoted value ends at a single quote and the
@@ -238,15 +273,15 @@ public:
             return quoted(cell);
         if (c == Delimiter) {
             ++pos_;
-            cell = Cell{false, {}};
+            cell = Cell{false, {}, true};
             return true;
         }
         const std::size_t end = line_.find(Delimiter, pos_);
         if (end == std::string_view::npos) {
-            cell = Cell{true, line_.substr(pos_)};
+            cell = Cell{true, line_.substr(pos_), false};
             pos_ = line_.size();
         } else {
-            cell = Cell{true, line_.substr(pos_, end - pos_)};
+            cell = Cell{true, line_.substr(pos_, end - pos_), true};
             pos_ = end + 1;
         }
         return true;
@@ -266,7 +301,7 @@ private:
                 pos_ = line_.size();
                 if (!copied)
                     return false;
-                cell = Cell{true, scratch_};
+                cell = Cell{true, scratch_, false};
                 return true;
             }
             if (q + 1 < line_.size() && line_[q + 1] == Quote) {
@@ -283,7 +318,7 @@ private:
                 text = line_.substr(start, q - start);
             }
             pos_ = std::min(q + 2, line_.size());
-            cell = Cell{true, text};
+            cell = Cell{true, text, true};
             return true;
         }
     }
@@ -292,6 +327,17 @@ private:
     std::string& scratch_;
     std::size_t pos_ = 0;
 };
+
+std::size_t countCells(std::string_view line)
+{
+    std::string scratch;
+    CellSplitter cells(line, scratch);
+    Cell cell;
+    std::size_t n = 0;
+    while (cells.next(cell))
+        ++n;
+    return n;
+}
 
 enum class Marker { None, Other, TableDefStart, TableDefEnd };
 
@@ -333,7 +379,8 @@ void unescape(std::string_view raw, std::string& out)
 struct Column {
     std::size_t field = 0;
     FieldType type = FieldType::Text;
-    bool used = false;
+    bool named = false; // the title names a field of the table
+    bool used = false;  // and its values are read
 };
 
 std::vector<Column> matchHeader(const RecordTable& table, CellSplitter& cells, const Cell& firstCell,
@@ -346,13 +393,33 @@ std::vector<Column> matchHeader(const RecordTable& table, CellSplitter& cells, c
         if (cell.hasValue) {
             if (const auto index = table.indexOfLabel(toUtf8(cell.text))) {
                 const Field& f = table.field(*index);
-                if (!f.isCalculated() || dialect.fillCalculatedOnRead)
-                    column = Column{*index, f.type, true};
+                column = Column{*index, f.type, true, !f.isCalculated() || dialect.fillCalculatedOnRead};
             }
         }
         columns.push_back(column);
     }
     return columns;
+}
+
+// Whether a header names what a table of this kind must have.
+bool headerFits(const RecordTable& table, const std::vector<Column>& columns, const LoadOptions& options)
+{
+    std::optional<std::size_t> required;
+    if (!options.requiredField.empty())
+        required = table.indexOf(options.requiredField);
+    for (const Column& c : columns) {
+        if (c.named && (!required || c.field == *required))
+            return true;
+    }
+    return false;
+}
+
+std::string requiredLabel(const RecordTable& table, const LoadOptions& options)
+{
+    if (options.requiredField.empty())
+        return {};
+    const auto index = table.indexOf(options.requiredField);
+    return index ? table.field(*index).displayLabel() : options.requiredField;
 }
 
 class RecordReader {
@@ -462,13 +529,26 @@ void saveTableFile(const std::filesystem::path& path, const RecordTable& table)
     writeFileAtomic(path, writeTableText(table));
 }
 
-LoadResult loadTableText(RecordTable& table, std::string_view bytes, const TableDialect& dialect)
+TableLoadError::TableLoadError(TableDamage damage, std::string detail, std::string fileName, std::size_t line,
+                               std::size_t recordsKept)
+    : Error(detail + "\n" + tablemsg::loadPlace(fileName, line, recordsKept, true)),
+      damage_(damage),
+      detail_(std::move(detail)),
+      fileName_(std::move(fileName)),
+      line_(line),
+      recordsKept_(recordsKept)
+{
+}
+
+namespace {
+
+// Reads the lines of a table file. With `headerOnly` it stops once the header
+// was judged and leaves the table alone: a huge file that is no table is
+// refused before the rest of it is read.
+LoadResult readLines(RecordTable& table, std::string_view bytes, const TableDialect& dialect,
+                     const LoadOptions& options, bool headerOnly)
 {
     LoadResult result;
-    if (bytes.empty())
-        return result;
-
-    BulkUpdate bulk(table); // one re-sort and one Reset, even when a bad value stops us
     LineReader lines(bytes);
     RecordReader reader(table);
     std::string scratch;
@@ -476,7 +556,14 @@ LoadResult loadTableText(RecordTable& table, std::string_view bytes, const Table
     bool haveHeader = false;
     bool inTableDef = false;
     std::string_view line;
+    auto stop = [&](TableDamage damage, std::string detail) {
+        throw TableLoadError(damage, std::move(detail), options.fileName, lines.lineNumber(), result.recordsAdded);
+    };
     while (lines.next(line)) {
+        if (lines.zero())
+            stop(TableDamage::NotText, tablemsg::notText());
+        if (headerOnly && !lines.ended())
+            return result; // the first line may go on beyond what was read so far
         CellSplitter cells(line, scratch);
         Cell cell;
         bool any = cells.next(cell);
@@ -492,42 +579,101 @@ LoadResult loadTableText(RecordTable& table, std::string_view bytes, const Table
         }
         if (!haveHeader) {
             columns = matchHeader(table, cells, cell, any, dialect);
+            if (!headerFits(table, columns, options))
+                stop(TableDamage::NoHeader, tablemsg::notATableFile(requiredLabel(table, options)));
+            if (headerOnly)
+                return result;
             haveHeader = true;
             continue;
         }
-        Record record = table.newRecord();
-        for (std::size_t col = 0; any && col < columns.size(); ++col) {
-            if (columns[col].used)
-                reader.store(record, columns[col], cell);
-            any = cells.next(cell);
+        // A last line without a line end and with fewer values than the
+        // header was cut off: a value the cut went through is not taken.
+        const bool cut = !lines.ended() && countCells(line) < columns.size();
+        bool held = false;
+        try {
+            Record record = table.newRecord();
+            for (std::size_t col = 0; any && col < columns.size(); ++col) {
+                if (cut && !cell.terminated)
+                    break;
+                held = held || cell.hasValue;
+                if (columns[col].used)
+                    reader.store(record, columns[col], cell);
+                any = cells.next(cell);
+            }
+            if (!cut || held) {
+                table.appendRecord(std::move(record));
+                ++result.recordsAdded;
+            }
+        } catch (const TableLoadError&) {
+            throw;
+        } catch (const Error& e) {
+            stop(TableDamage::BadValue, e.what());
         }
-        table.appendRecord(std::move(record));
-        ++result.recordsAdded;
+        if (cut) {
+            result.damage = TableDamage::CutShort;
+            result.line = lines.lineNumber();
+            result.message = tablemsg::cutShort() + "\n" +
+                             tablemsg::loadPlace(options.fileName, result.line,
+                                                 result.recordsAdded - (held ? 1 : 0), false, held);
+        }
     }
     return result;
 }
 
+} // namespace
+
+LoadResult loadTableText(RecordTable& table, std::string_view bytes, const TableDialect& dialect)
+{
+    return loadTableText(table, bytes, dialect, LoadOptions{});
+}
+
+LoadResult loadTableText(RecordTable& table, std::string_view bytes, const TableDialect& dialect,
+                         const LoadOptions& options)
+{
+    if (bytes.empty())
+        return {};
+    BulkUpdate bulk(table); // one re-sort and one Reset, even when a damaged line stops us
+    return readLines(table, bytes, dialect, options, false);
+}
+
 LoadResult loadTableFile(const std::filesystem::path& path, RecordTable& table, const TableDialect& dialect)
 {
+    return loadTableFile(path, table, dialect, LoadOptions{});
+}
+
+LoadResult loadTableFile(const std::filesystem::path& path, RecordTable& table, const TableDialect& dialect,
+                         LoadOptions options)
+{
+    if (options.fileName.empty())
+        options.fileName = path.string();
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
+    auto cannot = [&path](const char* what, int err) {
+        return FileError(std::string(what) + " \"" + path.string() + "\": " + std::strerror(err), std::strerror(err));
+    };
     std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        throw FileError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno));
+        throw cannot("Cannot open file", errno);
 
     std::string bytes;
-    char block[65536];
+    std::vector<char> block(65536);
+    bool headChecked = false;
     for (;;) {
-        const std::size_t n = std::fread(block, 1, sizeof block, file.get());
-        bytes.append(block, n);
-        if (n < sizeof block)
+        const std::size_t n = std::fread(block.data(), 1, block.size(), file.get());
+        bytes.append(block.data(), n);
+        if (n < block.size())
             break;
+        if (!headChecked) {
+            // More is coming: judge the first line before reading the rest.
+            readLines(table, bytes, dialect, options, true);
+            headChecked = true;
+        }
     }
     if (std::ferror(file.get()))
-        throw FileError("Cannot read file \"" + path.string() + "\": " + std::strerror(errno));
+        throw cannot("Cannot read file", errno);
     file.reset();
-    return loadTableText(table, bytes, dialect);
+    return loadTableText(table, bytes, dialect, options);
 }
 
 } // namespace tvx

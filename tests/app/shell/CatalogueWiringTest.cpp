@@ -85,6 +85,61 @@ private slots:
         QVERIFY(main.isVisible());
     }
 
+    void damagedCatalogueIsLeftIntactAtExit()
+    {
+        ShellFixture f;
+        seed(f);
+        const QByteArray damaged = "\"Fixtur Nme\",\"Maker\",\r\n\"My Spot\",\"Bolt\",\r\n";
+        writeFile(f.folder() + "Data/DataFixtureUser.dbu", damaged);
+        TFormMain& main = f.start();
+        QCOMPARE(f.prompts.asked().size(), 1);
+        const QString told = f.prompts.asked().first().text;
+        QVERIFY2(told.contains(QStringLiteral("DataFixtureUser.dbu\", line 1. Nothing was loaded.")), qPrintable(told));
+        QVERIFY(told.contains(QStringLiteral("kept as \"DataFixtureUser.dbu.bak\"")));
+        QVERIFY(main.close());
+        QCOMPARE(f.prompts.asked().size(), 1); // nothing changed: nothing more to say
+        QCOMPARE(readFile(f.folder() + "Data/DataFixtureUser.dbu"), damaged);
+        QCOMPARE(readFile(f.folder() + "Data/DataFixtureUser.dbu.bak"), damaged);
+    }
+
+    void changedDamagedCatalogueIsWrittenOnlyWhenTheUserSaysSo()
+    {
+        const QByteArray damaged = FixtureHeader + "\"My Spot\",\"Bolt\",\"12\",\r\n\"Cut";
+        for (const Prompts::Answer answer : {Prompts::Answer::Cancel, Prompts::Answer::No, Prompts::Answer::Yes}) {
+            ShellFixture f;
+            seed(f);
+            writeFile(f.folder() + "Data/DataFixtureUser.dbu", damaged);
+            TFormMain& main = f.start();
+            QVERIFY(f.prompts.asked().first().text.startsWith(QStringLiteral("The file seems cut short")));
+            tvx::RecordTable& user = main.context().catalogues().TableFixtureUser();
+            user.append();
+            user.setField(tvx::catalogue::fixture::FixtureName, std::string("Added"));
+            user.post();
+            f.prompts.queueAnswer(answer);
+            QCOMPARE(main.close(), answer != Prompts::Answer::Cancel);
+            QCOMPARE(f.prompts.asked().size(), 2);
+            QVERIFY(f.prompts.asked().last().text.startsWith(
+                QStringLiteral("\"DataFixtureUser.dbu\" did not load cleanly when the program started")));
+            const QByteArray now = readFile(f.folder() + "Data/DataFixtureUser.dbu");
+            QCOMPARE(now.contains("Added"), answer == Prompts::Answer::Yes);
+            if (answer != Prompts::Answer::Yes)
+                QCOMPARE(now, damaged);
+            QCOMPARE(readFile(f.folder() + "Data/DataFixtureUser.dbu.bak"), damaged);
+        }
+    }
+
+    void saveDatabasesNowWritesADamagedCatalogue()
+    {
+        ShellFixture f;
+        seed(f);
+        writeFile(f.folder() + "Data/DataFixtureUser.dbu", FixtureHeader + "\"My Spot\",\"Bolt\",\"x\",\r\n");
+        TFormMain& main = f.start();
+        main.findChild<QAction*>(QStringLiteral("SaveDatabasesNow1"))->trigger();
+        QCOMPARE(f.prompts.asked().size(), 1);
+        QCOMPARE(readFile(f.folder() + "Data/DataFixtureUser.dbu"),
+                 QByteArray::fromStdString(tvx::writeTableText(main.context().catalogues().TableFixtureUser())));
+    }
+
     void cancelledImportSaysSoAndChangesNothing()
     {
         ShellFixture f;
@@ -128,7 +183,7 @@ private slots:
         QFile::remove(f.folder() + "Data/DataRoadCase.dbu");
         QDir().mkpath(f.folder() + "Data/DataRoadCase.dbu/blocked");
         main.findChild<QAction*>(QStringLiteral("SaveDatabasesNow1"))->trigger();
-        QCOMPARE(f.prompts.askedTexts(), QStringList{QStringLiteral("Cannot Save \"User Roadcase Data File\"")});
+        QCOMPARE(f.prompts.askedTexts(), QStringList{QStringLiteral("Cannot Save \"User Roadcase Data File\"\nIs a directory")});
         QCOMPARE(f.prompts.asked().first().icon, Prompts::Icon::Error);
     }
 

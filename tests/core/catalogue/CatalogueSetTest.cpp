@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 
 using namespace tvx;
 using namespace tvx::catalogue;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -229,29 +232,146 @@ TEST_F(CatalogueSetTest, OneFailedSaveDoesNotStopTheOthers)
     fs::create_directories(dir / UserFixtureFile / "blocked"); // cannot be replaced by a file
     const std::vector<Notice> failures = set.SaveAllDatabase(true);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].text, "Cannot Save \"User Fixture  Data File\"");
+    EXPECT_EQ(failures[0].text, "Cannot Save \"User Fixture  Data File\"\nIs a directory");
     EXPECT_EQ(readBytes(dir / RoadCaseFile), writeTableText(set.TableRoadCase()));
     EXPECT_EQ(readBytes(dir / UserManufacturerFile), writeTableText(set.TableManufacturerUser()));
 }
 
-TEST_F(CatalogueSetTest, DamagedFileKeepsEarlierRecordsAndIsBackedUpBeforeBeingOverwritten)
+// The ways a damaged user catalogue used to be lost. Each leaves the file as
+// it was, keeps a copy, tells the user with the file's name and the line, and
+// only a deliberate save writes over it.
+TEST_F(CatalogueSetTest, DamagedCataloguesAreReportedKeptAndNotWrittenAtExit)
+{
+    std::string good;
+    for (int i = 0; i < 20; ++i)
+        good += fixtureLine("Fixture " + std::to_string(100 + i), "Bolt");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string toldStart;
+        std::string where;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"a garbled header", "\"Fixtur Nme\",\"Manufacturer\",\r\n" + good, "This is not a table file of this kind",
+         "line 1. Nothing was loaded.", 0},
+        {"another table's header", manufacturerFile({"Acme", "Bolt"}), "This is not a table file of this kind",
+         "line 1. Nothing was loaded.", 0},
+        {"random bytes", "\x8F\x13\xE2\x7Fz,\"\x01\r\n\xFE\xFD\n" + good, "This is not a table file", "line 1.", 0},
+        {"UTF-16", "\xFF\xFE\"\0F\0i\0x\0"s, "The file holds zero bytes", "line 1.", 0},
+        {"an infinite weight", FixtureHeader + good.substr(0, 5 * fixtureLine("Fixture 100", "Bolt").size()) +
+                                   fixtureLine("Huge", "Bolt", "1E309") + good,
+         "'1E309' is not a valid floating point value for field 'Weight'", "line 7. The 5 records before", 5},
+        {"4 KB of zero bytes", FixtureHeader + good.substr(0, 200) + std::string(4096, '\0') + good,
+         "The file holds zero bytes", "line 6. The 4 records before that line were loaded", 4},
+        {"a record cut in the middle", FixtureHeader + good + "\"Ghost\",\"Bo", "The file seems cut short",
+         "line 22. The 20 records before that line were loaded", 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeStandardFiles();
+        writeBytes(dir / UserFixtureFile, c.bytes);
+        CatalogueSet set(dir);
+        const std::vector<Notice> notices = set.openAll();
+        ASSERT_EQ(notices.size(), 1u);
+        const std::string& told = notices[0].text;
+        EXPECT_EQ(notices[0].kind, Notice::Kind::Error);
+        EXPECT_EQ(told.rfind(c.toldStart, 0), 0u) << told;
+        EXPECT_NE(told.find((dir / UserFixtureFile).string()), std::string::npos) << told;
+        EXPECT_NE(told.find(c.where), std::string::npos) << told;
+        EXPECT_NE(told.find("kept as \"DataFixtureUser.dbu.bak\""), std::string::npos) << told;
+        EXPECT_EQ(readBytes(dir / (std::string(UserFixtureFile) + ".bak")), c.bytes);
+        EXPECT_EQ(set.TableFixtureUser().totalCount(), c.kept);
+
+        // The exit save leaves the file alone, the others are written.
+        EXPECT_TRUE(set.SaveAllDatabase(false).empty());
+        EXPECT_EQ(readBytes(dir / UserFixtureFile), c.bytes);
+        EXPECT_EQ(readBytes(dir / RoadCaseFile), writeTableText(set.TableRoadCase()));
+        EXPECT_TRUE(set.heldBackFiles(false).empty());
+
+        // Once the user changed it, the exit save says it did not write it.
+        set.TableFixtureUser().append();
+        set.TableFixtureUser().setField(fixture::FixtureName, "New"s);
+        set.TableFixtureUser().post();
+        EXPECT_EQ(set.heldBackFiles(false), std::vector<std::string>{UserFixtureFile});
+        const std::vector<Notice> held = set.SaveAllDatabase(false);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].text.rfind("Cannot Save \"User Fixture  Data File\"\nThe file did not load cleanly", 0), 0u);
+        EXPECT_EQ(readBytes(dir / UserFixtureFile), c.bytes);
+
+        // A deliberate save writes what is held; the copy stays.
+        EXPECT_TRUE(set.SaveAllDatabase(false, CatalogueSet::SaveMode::Deliberate).empty());
+        EXPECT_EQ(readBytes(dir / UserFixtureFile), writeTableText(set.TableFixtureUser()));
+        EXPECT_EQ(readBytes(dir / (std::string(UserFixtureFile) + ".bak")), c.bytes);
+        EXPECT_FALSE(set.isHeldBack(UserFixtureFile));
+    }
+}
+
+TEST_F(CatalogueSetTest, ADamagedFileLeftAsItIsIsCopiedOnlyOnce)
 {
     writeStandardFiles();
-    const std::string damaged = FixtureHeader + fixtureLine("Beta", "Bolt") + fixtureLine("Broken", "Bolt", "heavy") +
-                                fixtureLine("Lost", "Bolt");
+    const std::string damaged = FixtureHeader + fixtureLine("Beta", "Bolt") + fixtureLine("Broken", "Bolt", "heavy");
     writeBytes(dir / UserFixtureFile, damaged);
+    for (int start = 0; start < 3; ++start) {
+        CatalogueSet set(dir);
+        set.openAll();
+        set.SaveAllDatabase(false);
+    }
+    EXPECT_EQ(readBytes(dir / (std::string(UserFixtureFile) + ".bak")), damaged);
+    EXPECT_FALSE(fs::exists(dir / (std::string(UserFixtureFile) + ".bak1")));
+    // A different damage gets a copy of its own.
+    writeBytes(dir / UserFixtureFile, damaged + "\"x");
     CatalogueSet set(dir);
     const std::vector<Notice> notices = set.openAll();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].text.rfind("'heavy' is not a valid floating point value for field 'Weight'", 0), 0u);
-    EXPECT_EQ(column(set.TableFixtureUser(), fixture::FixtureName), std::vector<std::string>{"Beta"});
+    EXPECT_NE(notices[0].text.find("kept as \"DataFixtureUser.dbu.bak1\""), std::string::npos);
+}
 
-    EXPECT_TRUE(set.SaveAllDatabase(false).empty());
-    EXPECT_EQ(readBytes(dir / (std::string(UserFixtureFile) + ".bak")), damaged);
-    EXPECT_EQ(readBytes(dir / UserFixtureFile), writeTableText(set.TableFixtureUser()));
-    // Only the first save makes a copy.
-    EXPECT_TRUE(set.SaveAllDatabase(false).empty());
-    EXPECT_FALSE(fs::exists(dir / (std::string(UserFixtureFile) + ".bak1")));
+TEST_F(CatalogueSetTest, AnUnreadableCatalogueIsNeverWritten)
+{
+    writeStandardFiles();
+    const std::string before = readBytes(dir / UserFixtureFile);
+    fs::permissions(dir / UserFixtureFile, fs::perms::none);
+    if (::geteuid() == 0) {
+        // root reads anything: make it unreadable another way.
+        fs::remove(dir / UserFixtureFile);
+        fs::create_directory(dir / UserFixtureFile);
+    }
+    CatalogueSet set(dir);
+    const std::vector<Notice> notices = set.openAll();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text.rfind("Cannot ", 0), 0u) << notices[0].text;
+    EXPECT_NE(notices[0].text.find("will not write this file"), std::string::npos);
+    EXPECT_TRUE(set.SaveAllDatabase(false, CatalogueSet::SaveMode::Deliberate).empty());
+    set.TableFixtureUser().append();
+    set.TableFixtureUser().setField(fixture::FixtureName, "New"s);
+    set.TableFixtureUser().post();
+    const std::vector<Notice> failures = set.SaveAllDatabase(false, CatalogueSet::SaveMode::Deliberate);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].text.rfind("Cannot Save \"User Fixture  Data File\"\nThe file could not be read", 0), 0u);
+    if (::geteuid() != 0) {
+        fs::permissions(dir / UserFixtureFile, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readBytes(dir / UserFixtureFile), before);
+    } else {
+        EXPECT_TRUE(fs::is_directory(dir / UserFixtureFile));
+    }
+}
+
+TEST_F(CatalogueSetTest, TemporariesOfAnInterruptedSaveGoAtTheNextStart)
+{
+    writeStandardFiles();
+    const fs::path stale = dir / (std::string(UserFixtureFile) + ".tvxsave-999999999-0");
+    const fs::path foreign = dir / (std::string(UserFixtureFile) + ".tmp1");
+    const fs::path other = dir / "MyList.EL3.tvxsave-999999999-0";
+    for (const fs::path& p : {stale, foreign, other})
+        writeBytes(p, "half");
+    CatalogueSet set(dir);
+    set.openAll();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(foreign)); // not ours
+    EXPECT_TRUE(fs::exists(other));   // not beside a catalogue
 }
 
 TEST_F(CatalogueSetTest, PowerFactorOutOfRangeStopsTheLoad)
@@ -273,6 +393,39 @@ TEST_F(CatalogueSetTest, ImportStoppedByABadLineKeepsWhatItRead)
     set.openAll();
     const ImportResult imported = set.importFixtures(dir / "import.csv");
     EXPECT_EQ(imported.added, 1u);
-    EXPECT_EQ(imported.error, "'x' is not a valid floating point value for field 'Weight'");
+    EXPECT_EQ(imported.error.rfind("'x' is not a valid floating point value for field 'Weight'\nFile \"", 0), 0u);
+    EXPECT_NE(imported.error.find("import.csv\", line 3. The record before that line was loaded"), std::string::npos);
     EXPECT_EQ(set.TableFixtureMerge().recordCount(), 5u);
+}
+
+TEST_F(CatalogueSetTest, SavingKeepsWhatTheFileIs)
+{
+    writeStandardFiles();
+    // The user catalogue is a private file reached through a link; a huge
+    // weight overflows its pound value.
+    fs::create_directories(dir / "real");
+    fs::rename(dir / UserFixtureFile, dir / "real" / "fixtures.dbu");
+    writeBytes(dir / "real" / "fixtures.dbu", FixtureHeader + fixtureLine("Heavy", "Bolt", "8.2E307"));
+    fs::permissions(dir / "real" / "fixtures.dbu", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/fixtures.dbu", dir / UserFixtureFile);
+    // The road-case file is read-only.
+    writeBytes(dir / RoadCaseFile, "\"No\",\"Name\",\r\n\"1\",\"Case\",\r\n");
+    fs::permissions(dir / RoadCaseFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    CatalogueSet set(dir);
+    EXPECT_TRUE(set.openAll().empty());
+    EXPECT_TRUE(isEmpty(set.TableFixtureUser().valueAt(0, set.TableFixtureUser().requireIndex(fixture::WeightLbs))));
+    const std::vector<Notice> failures = set.SaveAllDatabase(false);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].text, "Cannot Save \"User Roadcase Data File\"\nPermission denied");
+    EXPECT_EQ(readBytes(dir / RoadCaseFile), "\"No\",\"Name\",\r\n\"1\",\"Case\",\r\n");
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / UserFixtureFile)));
+    EXPECT_EQ(fs::status(dir / "real" / "fixtures.dbu").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string saved = readBytes(dir / "real" / "fixtures.dbu");
+    EXPECT_EQ(saved.find("INF"), std::string::npos);
+
+    CatalogueSet again(dir); // what was written loads cleanly, every record of it
+    EXPECT_TRUE(again.openAll().empty());
+    EXPECT_EQ(again.TableFixtureUser().totalCount(), 1u);
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -181,7 +182,57 @@ TEST(LoadListFile, SaveFailureMessage)
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), loadlistmsg::CannotSave);
+        EXPECT_EQ(e.reason(), "No such file or directory");
     }
+}
+
+TEST(LoadListFile, DamagedFilesSayWhereAndKeepWhatCameBefore)
+{
+    TempDir dir;
+    LoadList saved(PowerSystem::ThreePhase, 208);
+    for (int i = 0; i < 8; ++i)
+        addDevice(saved, "dev" + std::to_string(i), 500, 120, "X-N");
+    saveListFile(dir.path / "show.EL3", saved, "Show");
+    std::ifstream in(dir.path / "show.EL3", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    // A bad number on line 7: the five devices before it stay.
+    std::string bad = text;
+    std::size_t at = 0;
+    for (int line = 1; line < 7; ++line)
+        at = bad.find("\r\n", at) + 2;
+    bad.insert(bad.find(",\"500\"", at) + 2, "x");
+    writeFile(dir.path / "bad.EL3", bad);
+    LoadList list(PowerSystem::ThreePhase, 208);
+    try {
+        loadListFile(dir.path / "bad.EL3", list);
+        FAIL() << "no error";
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(e.line(), 7u);
+        const std::string told = e.what();
+        EXPECT_EQ(told.rfind("'x500' is not a valid floating point value for field 'Watt'\nFile \"", 0), 0u) << told;
+        EXPECT_NE(told.find("bad.EL3\", line 7. The 5 records before that line were loaded"), std::string::npos) << told;
+    }
+    EXPECT_EQ(list.table().totalCount(), 5u);
+
+    // Cut in the middle of the last device: what it holds loads, and the user is told.
+    writeFile(dir.path / "cut.EL3", text.substr(0, text.size() - 30));
+    LoadList cut(PowerSystem::ThreePhase, 208);
+    const ListHeader header = loadListFile(dir.path / "cut.EL3", cut);
+    EXPECT_EQ(cut.table().totalCount(), 8u);
+    EXPECT_EQ(header.warning.rfind("The file seems cut short", 0), 0u) << header.warning;
+    EXPECT_NE(header.warning.find("line 9."), std::string::npos) << header.warning;
+
+    // Random bytes are no load list: nothing is added.
+    writeFile(dir.path / "junk.EL3", "\x93\xB7\xF1,\x19\xAC\r\n\x7F\x80\x01,\x02\r\n");
+    LoadList junk(PowerSystem::ThreePhase, 208);
+    try {
+        loadListFile(dir.path / "junk.EL3", junk);
+        FAIL() << "no error";
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(e.damage(), TableDamage::NoHeader);
+    }
+    EXPECT_EQ(junk.table().totalCount(), 0u);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "table/TableFile.h"
 
+#include "common/Cp1252.h"
 #include "common/Error.h"
+#include "common/NumberText.h"
 #include "table/RecordTable.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,12 +80,13 @@ void fillRoadCases(RecordTable& t)
     addRow(t, {});
 }
 
+// The reason a load stopped, without the place (checked apart).
 std::string loadError(RecordTable& t, std::string_view bytes)
 {
     try {
         loadTableText(t, bytes, TableFileDialect);
-    } catch (const Error& e) {
-        return e.what();
+    } catch (const TableLoadError& e) {
+        return e.detail();
     }
     return "no error";
 }
@@ -197,8 +203,8 @@ TEST(TableFileRead, ForeignFileWithMarkersUnixLinesAndNoTrailingComma)
 TEST(TableFileRead, LineEndsDoNotMatter)
 {
     const std::string lines[] = {"\"No\",\"Name\",", "\"1\",\"a\",", "\"2\",\"b\","};
-    for (const char* end : {"\r\n", "\n", "\r", "\r\n\r\n\n", "\0"}) {
-        const std::string sep = *end == '\0' ? "\0"s : std::string(end);
+    for (const char* end : {"\r\n", "\n", "\r", "\r\n\r\n\n"}) {
+        const std::string sep(end);
         std::string bytes = sep + lines[0] + sep + sep + lines[1] + sep + lines[2];
         RecordTable t(roadCaseSchema());
         loadTableText(t, bytes, TableFileDialect);
@@ -355,7 +361,17 @@ TEST(TableFileRead, BadNumbersStopTheLoadWithTheirMessages)
         auto sub = t.subscribe([&](const TableChange& ch) { resets += ch.kind == TableChange::Kind::Reset; });
         const std::string file = "\"No\",\"Name\",\"Description\",\"Length\",\"Width\",\"Height\",\"Weight\",\r\n"
                                  "\"1\",\r\n\"2\",\r\n" + c.badLine + "\r\n\"3\",\r\n";
-        EXPECT_EQ(loadError(t, file), c.message);
+        try {
+            loadTableText(t, file, TableFileDialect, LoadOptions{"list.EL3", {}});
+            ADD_FAILURE() << "the load did not stop";
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.damage(), TableDamage::BadValue);
+            EXPECT_EQ(e.detail(), c.message);
+            EXPECT_EQ(e.line(), 4u);
+            EXPECT_EQ(e.recordsKept(), 2u);
+            EXPECT_EQ(std::string(e.what()), c.message + "\nFile \"list.EL3\", line 4. The 2 records before that "
+                                                         "line were loaded; the rest of the file was not.");
+        }
         ASSERT_EQ(t.totalCount(), 2u); // the lines before stay, sorted and announced
         EXPECT_EQ(std::get<std::int32_t>(t.valueAt(0, 0)), 2);
         EXPECT_EQ(resets, 1);
@@ -483,4 +499,258 @@ TEST(TableFileRobustness, HugeInputs)
     };
     for (const std::string& bytes : cases)
         ASSERT_NO_FATAL_FAILURE(loadAnything(bytes)) << bytes.substr(0, 40);
+}
+
+// ---------------------------------------------------------------- damaged files
+
+namespace {
+
+struct Damaged {
+    const char* what;
+    std::string bytes;
+    TableDamage damage;
+    std::size_t line;
+    std::size_t kept;
+    std::string detailStart;
+};
+
+} // namespace
+
+TEST(TableFileDamage, DamagedFilesStopWithWhatAndWhere)
+{
+    const std::string header = "\"No\",\"Name\",\"Length\",\r\n";
+    const std::string good = "\"1\",\"a\",\"1.5\",\r\n";
+    const Damaged cases[] = {
+        {"no header at all", good + good, TableDamage::NoHeader, 1, 0, "This is not a table file of this kind"},
+        {"a renamed header", "\"Nr\",\"Title\",\r\n" + good, TableDamage::NoHeader, 1, 0, "This is not a table file"},
+        {"another table's header", "\"Fixture Name\",\"pf\",\r\n" + good, TableDamage::NoHeader, 1, 0, "This is not"},
+        {"random bytes", "\x93\xB7\xF1\x02\x19\xAC,\x7F\x80\r\n\x01\x02", TableDamage::NoHeader, 1, 0, "This is not"},
+        {"UTF-16 text", "\xFF\xFE\"\0N\0o\0\"\0,\0\r\0\n\0"s, TableDamage::NotText, 1, 0, "The file holds zero bytes"},
+        {"zero bytes amid records", header + good + good + std::string(4096, '\0') + good, TableDamage::NotText, 4, 2,
+         "The file holds zero bytes"},
+        {"a zero byte inside a line", header + good + "\"2\",\"b\0c\",\r\n"s + good, TableDamage::NotText, 3, 1,
+         "The file holds zero bytes"},
+        {"a bad number after a blank line and a CR line end", header + "\r\n\"1\",\"a\",\"1.5\",\r\"x\",\r\n",
+         TableDamage::BadValue, 4, 1, "'x' is not a valid integer value for field 'No'"},
+        {"an infinite float", header + good + "\"2\",\"b\",\"1E999\",\r\n", TableDamage::BadValue, 3, 1,
+         "'1E999' is not a valid floating point value for field 'Length'"},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordTable t(roadCaseSchema());
+        try {
+            loadTableText(t, c.bytes, TableFileDialect);
+            ADD_FAILURE() << "loaded without complaint";
+        } catch (const TableLoadError& e) {
+            EXPECT_EQ(e.damage(), c.damage);
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.recordsKept(), c.kept);
+            EXPECT_EQ(e.detail().rfind(c.detailStart, 0), 0u) << e.detail();
+        }
+        EXPECT_EQ(t.totalCount(), c.kept);
+    }
+}
+
+TEST(TableFileDamage, ARequiredColumnMustBeNamed)
+{
+    RecordTable t(fixtureSchema(false));
+    LoadOptions options{"DataFixtureUser.dbu", "FixtureName"};
+    try {
+        loadTableText(t, "\"pf\",\"Weight\",\r\n\"0.5\",\"3\",\r\n", TableFileDialect, options);
+        ADD_FAILURE() << "loaded without its name column";
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "This is not a table file of this kind: its first line is not a header naming the column "
+                  "'Fixture Name'.\nFile \"DataFixtureUser.dbu\", line 1. Nothing was loaded.");
+    }
+    EXPECT_EQ(loadTableText(t, "\"pf\",\"fixture name\",\r\n\"0.5\",\"A\",\r\n", TableFileDialect, options).recordsAdded,
+              1u);
+}
+
+TEST(TableFileDamage, ACutLastLineLoadsWhatItHoldsAndSaysSo)
+{
+    const std::string header = "\"No\",\"Name\",\"Length\",\r\n";
+    const std::string good = "\"1\",\"a\",\"1.5\",\r\n";
+    struct Case {
+        std::string tail;
+        std::size_t records;
+        std::vector<Value> last;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"\"2\",\"b", 2, {2, {}, {}}, true},             // cut inside a text: the text is not taken
+        {"\"2\",\"b\",\"2.7", 2, {2, "b"s, {}}, true},     // cut inside a number: nor the number
+        {"\"2\",\"b", 2, {2, {}, {}}, true},
+        {"\"2\",2.", 2, {2, {}, {}}, true},               // an unquoted value the cut may have shortened
+        {"\"2\",\"b\",2", 2, {2, "b"s, 2.0}, false},       // as many values as the header: a whole line
+        {"\"Spo", 1, {1, "a"s, 1.5}, true},               // nothing whole: no empty ghost record
+        {"\"2\",\"b\",\"2.5\",", 2, {2, "b"s, 2.5}, false}, // only the line end is missing: a whole line
+        {"\"2\",\"b\",\"2.5\"", 2, {2, "b"s, 2.5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        RecordTable t({Field::integer("No"), Field::text("Name", 30), Field::floating("Length")});
+        const LoadResult r = loadTableText(t, header + good + c.tail, TableFileDialect, LoadOptions{"x.dbu", {}});
+        ASSERT_EQ(t.totalCount(), c.records);
+        EXPECT_EQ(r.recordsAdded, c.records);
+        std::vector<Value> last = t.recordAt(t.recordCount() - 1).values;
+        last.resize(3);
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(r.damage, c.cut ? TableDamage::CutShort : TableDamage::None);
+        if (c.cut) {
+            EXPECT_EQ(r.line, 3u);
+            EXPECT_EQ(r.message.rfind("The file seems cut short: its last line ends in the middle of a record.\n"
+                                      "File \"x.dbu\", line 3. The record before that line was loaded",
+                                      0),
+                      0u)
+                << r.message;
+        }
+    }
+}
+
+TEST(TableFileDamage, AHugeFileThatIsNoTableIsRefusedBeforeItIsRead)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "tvx_table_file_huge";
+    std::filesystem::create_directories(dir);
+    {
+        std::mt19937 rng(7);
+        std::ofstream out(dir / "junk.dbu", std::ios::binary);
+        std::string block(1 << 20, '\0');
+        for (char& c : block)
+            c = static_cast<char>(rng() % 255 + 1); // no zero byte: the header decides
+        for (int mb = 0; mb < 64; ++mb)
+            out << block;
+    }
+    RecordTable t(roadCaseSchema());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(loadTableFile(dir / "junk.dbu", t, TableFileDialect), TableLoadError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(t.totalCount(), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- finite values and read-back
+
+TEST(TableFileWrite, EveryValueWrittenReadsBack)
+{
+    RecordTable t(fixtureSchema(false));
+    t.setCalculator([](Record& r) {
+        const double* w = std::get_if<double>(&r.values[2]);
+        r.values[3] = w ? *w * 2.20462262 : 0.0; // overflows for the largest weights
+    });
+    addRow(t, {"Heavy"s, {}, 8.2e307});
+    addRow(t, {"Largest"s, {}, std::numeric_limits<double>::max()});
+    addRow(t, {"Smallest"s, {}, -std::numeric_limits<double>::max()});
+    addRow(t, {"Tiny"s, {}, std::numeric_limits<double>::denorm_min()});
+    EXPECT_TRUE(isEmpty(t.recordAt(0).values[3])); // Heavy: WeightLbs would be infinite
+    const std::string text = writeTableText(t);
+    EXPECT_EQ(text.find("INF"), std::string::npos);
+
+    RecordTable back(fixtureSchema(false));
+    ASSERT_EQ(loadTableText(back, text, TableFileDialect).recordsAdded, 4u);
+    EXPECT_EQ(writeTableText(back), text);
+    EXPECT_EQ(std::get<double>(back.recordAt(1).values[2]), std::numeric_limits<double>::max());
+
+    // Nothing infinite or NaN is ever held: it is refused with the range message.
+    Record r = t.newRecord();
+    r.values[2] = std::numeric_limits<double>::infinity();
+    try {
+        t.appendRecord(r);
+        ADD_FAILURE() << "infinity was taken";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "inf is not a valid value for field 'Weight'. The allowed range is -1.79769e+308 to 1.79769e+308");
+    }
+    r.values[2] = std::nan("");
+    EXPECT_THROW(t.appendRecord(r), Error);
+}
+
+namespace {
+
+// A random value a field of this type can hold: texts of any bytes the file's
+// character set has, integers and floats across their whole range, empties.
+Value randomValue(std::mt19937_64& rng, const Field& f)
+{
+    if (rng() % 6 == 0)
+        return {};
+    switch (f.type) {
+    case FieldType::Text: {
+        std::string bytes(rng() % (f.maxLength + 1), ' ');
+        const char specials[] = "\"%,\r\n\0 @";
+        for (char& c : bytes)
+            c = rng() % 3 == 0 ? specials[rng() % 8] : static_cast<char>(rng() % 256);
+        return cp1252ToUtf8(bytes);
+    }
+    case FieldType::Int:
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng()));
+    case FieldType::Float: {
+        double d;
+        do {
+            const std::uint64_t bits = rng();
+            std::memcpy(&d, &bits, sizeof d);
+            if (rng() % 3 == 0)
+                d = static_cast<double>(static_cast<std::int64_t>(rng() % 2000001) - 1000000) / 100;
+        } while (!std::isfinite(d));
+        if (f.range)
+            d = f.range->min + std::fmod(std::abs(d), f.range->max - f.range->min + 1e-300);
+        return d;
+    }
+    case FieldType::Bool:
+        return rng() % 2 == 0;
+    }
+    return {};
+}
+
+} // namespace
+
+// Whatever the writer writes, the reader reads back: texts, integers and
+// booleans exactly, floats to the fifteen digits written, and the text written
+// again is the same text.
+TEST(TableFileProperty, RandomTablesReadBackToTheSameValues)
+{
+    std::mt19937_64 rng(0x7415E11);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RecordTable t(fixtureSchema(round % 2 == 0));
+        t.setCalculator([](Record& r) {
+            const double* w = std::get_if<double>(&r.values[2]);
+            r.values[3] = w ? *w * 2.20462262 : 0.0;
+        });
+        const std::size_t records = rng() % 20;
+        for (std::size_t i = 0; i < records; ++i) {
+            Record r = t.newRecord();
+            for (std::size_t f = 0; f < t.fieldCount(); ++f)
+                r.values[f] = randomValue(rng, t.field(f));
+            t.appendRecord(std::move(r));
+        }
+        const std::string text = writeTableText(t);
+        RecordTable back(fixtureSchema(round % 2 != 0)); // the other column order
+        back.setCalculator([](Record& r) {
+            const double* w = std::get_if<double>(&r.values[2]);
+            r.values[3] = w ? *w * 2.20462262 : 0.0;
+        });
+        ASSERT_NO_THROW(loadTableText(back, text, TableFileDialect));
+        ASSERT_EQ(back.totalCount(), t.totalCount());
+        for (std::size_t row = 0; row < t.totalCount(); ++row) {
+            for (std::size_t f = 0; f < t.fieldCount(); ++f) {
+                const Value& w = t.physicalRecords()[row].values[f];
+                const Value& r = back.physicalRecords()[row].values[back.requireIndex(t.field(f).name)];
+                if (t.field(f).isCalculated())
+                    continue; // derived again from the values read
+                if (const double* d = std::get_if<double>(&w)) {
+                    ASSERT_TRUE(std::holds_alternative<double>(r)) << "field " << f;
+                    ASSERT_EQ(std::get<double>(r), *parseFloat(formatGeneral(*d, std::abs(*d) >= 1.797693134862315e308 ? 17 : 15)))
+                        << "field " << f;
+                } else {
+                    ASSERT_EQ(r, w) << "row " << row << " field " << f;
+                }
+            }
+        }
+        RecordTable again(fixtureSchema(round % 2 == 0));
+        loadTableText(again, writeTableText(back), TableFileDialect);
+        const std::string second = writeTableText(again);
+        RecordTable third(fixtureSchema(round % 2 == 0));
+        loadTableText(third, second, TableFileDialect);
+        ASSERT_EQ(writeTableText(third), second);
+    }
 }
