@@ -1,13 +1,14 @@
 #include "electrical/LoadList.h"
 
 #include "catalogue/CatalogueSchemas.h"
+#include "common/FixedSum.h"
 #include "common/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 
 namespace tvx::electrical {
@@ -46,23 +47,14 @@ bool isOneOf(std::string_view value, std::initializer_list<std::string_view> set
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-// Sums are kept in ten-thousandths, as a fixed-point currency would: every
-// value is taken to four decimals (half to even) before it is added.
-class FixedSum {
+// The column sums: each value is taken to four decimals before it is added.
+class ColumnSum {
 public:
-    void add(const Value& value)
-    {
-        const double v = number(value);
-        if (v == 0.0 || !std::isfinite(v))
-            return;
-        constexpr double limit = 9.0e14; // stays well inside 64 bits
-        const double scaled = std::clamp(bankersRound(v * 10000.0), -limit, limit);
-        sum_ += static_cast<std::int64_t>(scaled);
-    }
-    double value() const { return static_cast<double>(sum_) / 10000.0; }
+    void add(const Value& value) { sum_.add(number(value)); }
+    double value() const { return sum_.value(); }
 
 private:
-    std::int64_t sum_ = 0;
+    FixedSum sum_;
 };
 
 // Magnitude of the difference of two delta branch phasors 120 degrees apart.
@@ -179,7 +171,7 @@ void calculateDevice(Record& record, PowerSystem system, int voltage, int voltag
 
 LoadTotals computeTotals(const RecordTable& table, PowerSystem system)
 {
-    FixedSum watts, amperage, x, y, z, xn, yn, zn;
+    ColumnSum watts, amperage, x, y, z, xn, yn, zn;
     for (const Record& r : table.physicalRecords()) {
         watts.add(r[ColWatts]);
         amperage.add(r[ColAmperage]);
@@ -317,20 +309,30 @@ void editRecords(RecordTable& table, const std::vector<RecordId>& order, const R
     // not change) instead of a search and a re-sort per record.
     SortKeeper sort(table);
     const bool direct = !table.isFiltered();
-    std::unordered_map<RecordId, std::size_t> physical;
+    // Id -> physical position, sorted by id (records that were only ever
+    // appended are in id order already): one compact block to search.
+    std::vector<std::pair<RecordId, std::size_t>> physical;
     physical.reserve(table.totalCount());
     const auto& records = table.physicalRecords();
     for (std::size_t i = 0; i < records.size(); ++i)
-        physical.emplace(records[i].id, i);
+        physical.emplace_back(records[i].id, i);
+    if (!std::is_sorted(physical.begin(), physical.end()))
+        std::sort(physical.begin(), physical.end());
+    auto find = [&physical](RecordId id) -> std::optional<std::size_t> {
+        const auto it = std::lower_bound(physical.begin(), physical.end(), std::make_pair(id, std::size_t{0}));
+        if (it == physical.end() || it->first != id)
+            return std::nullopt;
+        return it->second;
+    };
 
     const std::size_t count = order.size();
     for (std::size_t k = 0; k < count; ++k) {
         if (progress)
             progress(k + 1, count);
-        const auto it = physical.find(order[k]);
-        if (it == physical.end())
+        const auto at = find(order[k]);
+        if (!at)
             continue;
-        const bool there = direct ? table.moveTo(it->second) : table.moveToId(order[k]);
+        const bool there = direct ? table.moveTo(*at) : table.moveToId(order[k]);
         if (!there)
             continue;
         table.edit();
@@ -340,7 +342,7 @@ void editRecords(RecordTable& table, const std::vector<RecordId>& order, const R
         }
         table.post();
         if (posted)
-            posted(table.physicalRecords()[it->second]);
+            posted(table.physicalRecords()[*at]);
     }
 }
 
