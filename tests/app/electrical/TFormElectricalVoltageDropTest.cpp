@@ -120,6 +120,23 @@ private slots:
         QCOMPARE(f.text("DistanceResult"), QStringLiteral("Out of Range"));
     }
 
+    void typingAPercentWithoutInputVoltageKeepsTheVoltLimit()
+    {
+        Fixture f;
+        f.open();
+        f.click("RadioButtonFeet");
+        f.click("RadioButtonCopper");
+        f.click("RadioButtonWireSize1Phase");
+        f.type("EditWireSizeAmps", QStringLiteral("4.8"));
+        f.type("EditWireSizeDistance", QStringLiteral("50"));
+        f.type("EditWireSizeVoltageDrop", QStringLiteral("2.5"));
+        f.type("EditWireSizeInputVoltage", QString());
+        f.type("EditWireSizeVoltageDropPercent", QStringLiteral("2"));
+        QCOMPARE(f.text("EditWireSizeVoltageDrop"), QStringLiteral("2.5"));
+        QCOMPARE(f.get<QLabel>("LabelCmil")->text(), QStringLiteral("2476.80 Cmils"));
+        QCOMPARE(f.text("WireSizeResult"), QStringLiteral("16 AWG - 1.5mm"));
+    }
+
     void inputsSurviveClosingAndReopening()
     {
         Fixture f;
