@@ -2,6 +2,7 @@
 #include "shell/InfoWindows.h"
 #include "shell/Prompts.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartupPrompts.h"
 #include "shell/TFormMain.h"
 
 #include <QApplication>
@@ -32,7 +33,10 @@ int main(int argc, char* argv[])
     splash.repaint();
     QApplication::processEvents();
 
-    QtPrompts prompts;
+    // A message during start-up hides the splash first, so it is never behind it.
+    QtPrompts dialogs;
+    StartupPrompts prompts(dialogs);
+    prompts.setSplash(&splash);
     TFormMain toolbar(startup, prompts);
     QObject::connect(&instance, &SingleInstance::wakeRequested, &toolbar, &TFormMain::wakeUp);
 
@@ -41,6 +45,7 @@ int main(int argc, char* argv[])
     while (shown.elapsed() < 100)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     splash.hide();
+    prompts.setSplash(nullptr);
 
     toolbar.showAtStart();
     return QApplication::exec();
