@@ -433,12 +433,12 @@ SinglePhaseResult calculateSinglePhase(const SinglePhaseInput& in)
     if (maxReader.unreadable)
         blank(r.maxKva);
     if (loadReader.unreadable) {
-        for (Shown* s : {&r.totalKva, &r.ampsXN, &r.ampsYN, &r.ampsXY, &r.ampsX, &r.ampsY, &r.ampsN})
-            blank(*s);
+        for (Shown* value : {&r.totalKva, &r.ampsXN, &r.ampsYN, &r.ampsXY, &r.ampsX, &r.ampsY, &r.ampsN})
+            blank(*value);
     }
     if (maxReader.unreadable || loadReader.unreadable) {
-        for (Share* s : {&r.percentX, &r.percentY, &r.percentN, &r.percentAvailableKva})
-            blank(*s);
+        for (Share* value : {&r.percentX, &r.percentY, &r.percentN, &r.percentAvailableKva})
+            blank(*value);
     }
     return r;
 }
@@ -507,13 +507,13 @@ ThreePhaseResult calculateThreePhase(const ThreePhaseInput& in)
     if (maxReader.unreadable)
         blank(r.maxKva);
     if (loadReader.unreadable) {
-        for (Shown* s : {&r.totalKva, &r.ampsXY, &r.ampsYZ, &r.ampsZX, &r.ampsXN, &r.ampsYN, &r.ampsZN, &r.ampsX,
-                         &r.ampsY, &r.ampsZ, &r.ampsN})
-            blank(*s);
+        for (Shown* value : {&r.totalKva, &r.ampsXY, &r.ampsYZ, &r.ampsZX, &r.ampsXN, &r.ampsYN, &r.ampsZN,
+                             &r.ampsX, &r.ampsY, &r.ampsZ, &r.ampsN})
+            blank(*value);
     }
     if (maxReader.unreadable || loadReader.unreadable) {
-        for (Share* s : {&r.percentX, &r.percentY, &r.percentZ, &r.percentN, &r.percentAvailableKva})
-            blank(*s);
+        for (Share* value : {&r.percentX, &r.percentY, &r.percentZ, &r.percentN, &r.percentAvailableKva})
+            blank(*value);
     }
     return r;
 }
