@@ -331,6 +331,15 @@ private slots:
         QVERIFY(!f.fixtures().isFiltered());
     }
 
+    void filterWithNoManufacturerChosenKeepsEveryFixture()
+    {
+        Fixture f;
+        f.open();
+        QTest::mouseClick(f.get<QCheckBox>("CheckBoxManufacturerFilter"), Qt::LeftButton);
+        QVERIFY(f.get<QCheckBox>("CheckBoxManufacturerFilter")->isChecked());
+        QCOMPARE(f.get<QListView>("PhotoDBLookupListBox1")->model()->rowCount(), 3);
+    }
+
     void storedFilterIsAppliedOnActivation()
     {
         Fixture f;
