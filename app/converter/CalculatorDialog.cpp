@@ -62,7 +62,7 @@ CalculatorDialog::CalculatorDialog(double start, bool allowNegative, QWidget* pa
     for (int d = 1; d <= 9; ++d)
         keys->addWidget(digitKey(d), 3 - (d - 1) / 3, (d - 1) % 3);
     keys->addWidget(digitKey(0), 4, 0, 1, 2);
-    keys->addWidget(key(QLocale::system().decimalPoint(), QStringLiteral("CalcKeyPoint")), 4, 2);
+    keys->addWidget(key(QLocale().decimalPoint(), QStringLiteral("CalcKeyPoint")), 4, 2);
     keys->addWidget(key(QStringLiteral("="), QStringLiteral("CalcKeyEquals")), 4, 3);
 
     const auto wire = [this](const char* name, auto action) {
@@ -149,7 +149,7 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Backspace: calc_.backspace(); break;
     case Qt::Key_Delete: calc_.clear(); break;
     default:
-        if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLocale::system().decimalPoint().at(0))
+        if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLocale().decimalPoint().at(0))
             calc_.point();
         else if (c == QLatin1Char('+'))
             calc_.operation(Op::Add);

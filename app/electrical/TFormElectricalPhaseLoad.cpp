@@ -6,6 +6,7 @@
 #include "reports/ReportPreview.h"
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
+#include "widgets/ScreenFit.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -130,8 +131,8 @@ void TFormElectricalPhaseLoad::firstActivate()
     single_->recalculate();
     three_->recalculate();
 
-    if (screen.isValid())
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+    // Centred, unless that would cover the toolbar.
+    placeBesideToolbar(this);
 }
 
 void TFormElectricalPhaseLoad::storeValues()

@@ -359,6 +359,9 @@ void PhaseLoadPage::capacityEdited()
     const std::string kva = capacity_->text().toStdString();
     const el::Shown imax = kind_ == Kind::SinglePhase ? el::singlePhaseMaxAmps(kva, voltageValue_, separator())
                                                       : el::threePhaseMaxAmps(kva, voltageValue_, separator());
+    // A capacity that is no number leaves Imax as it is.
+    if (imax.text.empty())
+        return;
     if (!maxAmps_->hasFocus()) {
         maxAmps_->setText(qs(imax.text));
         maxAmps_->setCursorPosition(0); // a long text shows its leading digits

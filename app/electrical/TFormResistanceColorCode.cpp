@@ -433,7 +433,9 @@ void TFormResistanceColorCode::firstActivate()
 
 void TFormResistanceColorCode::storeValues()
 {
-    context().setup().set(tvx::setup::ColourCodeOhms, entry_->number().value_or(0.0));
+    context().setup().set(tvx::setup::ColourCodeOhms,
+                          tvx::electrical::entryOhmsToStore(entry_->text().toStdString(), unit(),
+                                                            localeDecimalSeparator()));
 }
 
 void TFormResistanceColorCode::swatchClick(ColourBand band, const BandSetting& setting)

@@ -317,7 +317,7 @@ void TFormPhotometric::PhotoMetricCalculation()
                                    std::size_t(std::max(0, knowing_->currentIndex())), texts, values_,
                                    localeDecimalSeparator());
     values_ = result.values;
-    if (!result.ok)
+    if (!result.ok && result.warn)
         warning_->show();
     resultA_->setText(QString::fromStdString(result.resultA));
     resultB_->setText(QString::fromStdString(result.resultB));

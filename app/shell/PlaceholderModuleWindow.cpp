@@ -1,5 +1,7 @@
 #include "shell/PlaceholderModuleWindow.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QLabel>
 
 PlaceholderModuleWindow::PlaceholderModuleWindow(AppContext& context, const QString& windowClass, QWidget* parent)
@@ -11,4 +13,5 @@ PlaceholderModuleWindow::PlaceholderModuleWindow(AppContext& context, const QStr
     label->setAlignment(Qt::AlignCenter);
     setCentralWidget(label);
     resize(420, 200);
+    placeBesideToolbar(this);
 }

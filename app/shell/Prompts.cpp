@@ -44,6 +44,10 @@ QMessageBox::StandardButtons toQt(Prompts::Buttons buttons)
 Prompts::Answer QtPrompts::message(QWidget* parent, Icon icon, const QString& text, Buttons buttons)
 {
     QMessageBox box(toQt(icon), titleFor(icon), text, toQt(buttons), parent);
+    // With no window of the program to sit on (the start-up), a message must
+    // still come to the front rather than open behind something else.
+    if (parent == nullptr)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

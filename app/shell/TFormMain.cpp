@@ -91,6 +91,8 @@ TFormMain::TFormMain(const QString& startupFolder, Prompts& prompts, QWidget* pa
     });
     connect(context_.get(), &AppContext::stayOnTopChanged, this, &TFormMain::applyStayOnTop);
     setFixedSize(sizeHint());
+    // The stored position, fully on the screen that holds most of the toolbar.
+    move(positionOnScreen(pos(), size()));
     applyStayOnTop();
 }
 
@@ -115,6 +117,8 @@ TFormMain::~TFormMain()
 void TFormMain::showAtStart()
 {
     show();
+    // Now that the title bar is known, the whole window must be on a screen.
+    move(positionOnScreen(pos(), frameGeometry().size().expandedTo(size())));
     if (context_->setup().get(tvx::setup::StartMinimized) == 1)
         minimizeApplication();
 }
@@ -305,7 +309,8 @@ void TFormMain::SetupLoad()
     const tvx::SetupRecord& s = context_->setup();
     context_->setLastListFolder(QString::fromStdString(s.get(tvx::setup::LastListFolder)));
     context_->setConverterFormat(s.get(tvx::setup::ConverterPrecisionShell), s.get(tvx::setup::ConverterDigitsShell));
-    move(positionOnScreen({s.get(tvx::setup::ToolbarLeft), s.get(tvx::setup::ToolbarTop)}, size()));
+    // Brought onto a screen once the window has its final size (constructor, showAtStart).
+    move(s.get(tvx::setup::ToolbarLeft), s.get(tvx::setup::ToolbarTop));
 }
 
 void TFormMain::SetupSave()

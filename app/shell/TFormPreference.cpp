@@ -140,7 +140,7 @@ TFormPreference::TFormPreference(AppContext& context, QWidget* parent) : ModuleW
 
     setFixedSize(kNarrowWidth, kHeight);
     selectTreeFolder(this->context().startupFolder());
-    centreOnScreen(this);
+    placeBesideToolbar(this);
 }
 
 QCheckBox* TFormPreference::addCheckBox(QWidget* parent, const char* name, const QString& caption,

@@ -4,6 +4,7 @@
 #include "shell/Prompts.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartCheck.h"
+#include "shell/StartupPrompts.h"
 #include "shell/TFormMain.h"
 #include "shell/WorkFolder.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
-    QtPrompts prompts;
+    QtPrompts dialogs;
 
     // A second start only wakes the running instance. A start that can
     // neither take the lock nor wake anyone says so instead of ending silently.
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     case SingleInstance::Start::Woken:
         return 0;
     case SingleInstance::Start::Refused:
-        prompts.error(nullptr, why);
+        dialogs.error(nullptr, why);
         return 1;
     }
 
@@ -46,6 +47,9 @@ int main(int argc, char* argv[])
     splash.repaint();
     QApplication::processEvents();
 
+    // A message during start-up hides the splash first, so it is never behind it.
+    StartupPrompts prompts(dialogs);
+    prompts.setSplash(&splash);
     TFormMain toolbar(startup, prompts);
     QObject::connect(&instance, &SingleInstance::wakeRequested, &toolbar, &TFormMain::wakeUp);
 
@@ -54,6 +58,7 @@ int main(int argc, char* argv[])
     while (shown.elapsed() < 100)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     splash.hide();
+    prompts.setSplash(nullptr);
 
     toolbar.showAtStart();
     return QApplication::exec();

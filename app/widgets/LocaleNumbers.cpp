@@ -11,7 +11,7 @@ std::optional<double> parseLocaleNumber(const QString& text, const QLocale& loca
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    return tvx::parseFloat(text.toStdString(), localeDecimalSeparator(locale));
+    return tvx::parseTypedFloat(text.toStdString(), localeDecimalSeparator(locale));
 }
 
 std::optional<int> parseLocaleInteger(const QString& text)

@@ -66,24 +66,32 @@ void ModuleWindow::fixSizeAndCentre()
 {
     adjustSize();
     setFixedSize(sizeHint());
-    centreOnScreen(this);
+    // Centred, unless that would cover the toolbar.
+    placeBesideToolbar(this);
 }
 
 void ModuleWindow::restoreGeometryBlock(tvx::setup::GeometryAt at)
 {
-    const tvx::GeometryRestore r = tvx::restoreGeometry(context_.setup(), at);
+    const tvx::WindowGeometry stored = context_.setup().get(at);
+    const tvx::GeometryRestore r = tvx::restoreGeometry(stored);
+    // The title bar and borders around the client area, once the window is shown.
+    const QSize decoration = frameGeometry().size() - geometry().size();
     QRect frame = geometry();
     if (r.height)
         frame.setHeight(*r.height);
     if (r.width)
         frame.setWidth(*r.width);
     resize(sizeOnScreen(frame.size()));
-    QPoint pos = this->pos();
-    if (r.left)
-        pos.setX(*r.left);
-    if (r.top)
-        pos.setY(*r.top);
-    move(positionOnScreen(pos, size()));
+    if (tvx::geometryNeverStored(stored)) {
+        placeBesideToolbar(this);
+    } else {
+        QPoint pos = this->pos();
+        if (r.left)
+            pos.setX(*r.left);
+        if (r.top)
+            pos.setY(*r.top);
+        move(positionOnScreen(pos, size() + decoration));
+    }
     if (r.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }

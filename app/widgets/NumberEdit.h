@@ -17,7 +17,7 @@ public:
     // Whether a typed character would reach the field.
     bool accepts(QChar c) const;
 
-    // The value in the user's locale; nullopt when empty or unreadable.
+    // The value typed, with either decimal mark; nullopt when empty or unreadable.
     std::optional<double> number() const;
 
 protected:

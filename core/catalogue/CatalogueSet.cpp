@@ -42,6 +42,14 @@ RecordFilter manufacturerIs(const RecordTable& table, const std::string& text)
     };
 }
 
+// The module filter: with no manufacturer chosen yet, ticking the filter
+// keeps every fixture rather than emptying the list without a hint.
+RecordFilter moduleManufacturerIs(const RecordTable& table, const std::string& text)
+{
+    RecordFilter same = manufacturerIs(table, text);
+    return [same = std::move(same), &text](const Record& r) { return text.empty() || same(r); };
+}
+
 // Fills `target` with copies of the records of each source, in their current
 // order, as one bulk change; `links` receive which copy belongs to which
 // source record.
@@ -138,7 +146,7 @@ CatalogueSet::CatalogueSet(std::filesystem::path dataFolder)
     roadCase_->setSort(roadcase::Name);
     for (RecordTable* t : {fixture_.get(), fixtureUser_.get(), fixtureMerge_.get()})
         t->setFilter(manufacturerIs(*t, catalogueFilterText_));
-    fixtureMerge2_->setFilter(manufacturerIs(*fixtureMerge2_, moduleFilterText_));
+    fixtureMerge2_->setFilter(moduleManufacturerIs(*fixtureMerge2_, moduleFilterText_));
     watch();
 }
 

@@ -740,4 +740,31 @@ std::optional<double> parseFloat(std::string_view text, std::string_view decimal
     return value;
 }
 
+std::optional<double> parseTypedFloat(std::string_view text, std::string_view decimalSeparator)
+{
+    // Every mark the user may have typed, the locale's own first.
+    std::string_view marks[3] = {decimalSeparator, ".", ","};
+    std::size_t markCount = 0;
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool isMark = false;
+        for (std::string_view mark : marks) {
+            if (!mark.empty() && text.substr(i).starts_with(mark)) {
+                ++markCount;
+                plain += '.';
+                i += mark.size();
+                isMark = true;
+                break;
+            }
+        }
+        if (!isMark)
+            plain += text[i++];
+    }
+    if (markCount > 1)
+        return std::nullopt;
+    return parseFloat(plain, ".");
+}
+
 } // namespace tvx

@@ -45,4 +45,11 @@ double bankersRound(double value);
 std::optional<std::int32_t> parseInt(std::string_view text);
 std::optional<double> parseFloat(std::string_view text, std::string_view decimalSeparator = ".");
 
+// A number typed into a window: the decimal mark may be ".", "," or the
+// user's own `decimalSeparator`, whatever the user's locale says, because a
+// technician types the mark printed on the key. At most one mark, no grouping
+// ("4,5.2" and "1,234.5" are no numbers); otherwise as parseFloat. Never for
+// files, which always use ".".
+std::optional<double> parseTypedFloat(std::string_view text, std::string_view decimalSeparator = ".");
+
 } // namespace tvx

@@ -127,7 +127,7 @@ void switchUnits(CategoryInput& input)
 std::string resultText(Category category, const CategoryInput& input, const DisplaySettings& settings,
                        std::string_view decimalSeparator)
 {
-    const std::optional<double> value = parseFloat(input.entry, decimalSeparator);
+    const std::optional<double> value = parseTypedFloat(input.entry, decimalSeparator);
     if (!value)
         return {};
     const std::optional<double> result = convert(category, input.from, input.to, *value);

@@ -163,8 +163,17 @@ std::string entryTextWithDecimals(std::string_view text, int digits, std::string
         trimmed.remove_prefix(1);
     while (!trimmed.empty() && isBlank(trimmed.back()))
         trimmed.remove_suffix(1);
-    if (trimmed.empty() || decimalSeparator.empty() || !parseFloat(trimmed, decimalSeparator))
+    if (trimmed.empty() || decimalSeparator.empty() || !parseTypedFloat(trimmed, decimalSeparator))
         return std::string(text);
+    // A number typed with the other decimal mark is shown with the user's.
+    std::string typed(trimmed);
+    for (const char* mark : {".", ","}) {
+        if (decimalSeparator == mark)
+            continue;
+        if (const std::size_t at = typed.find(mark); at != std::string::npos)
+            typed.replace(at, 1, decimalSeparator);
+    }
+    trimmed = typed;
 
     // Only plain "[-]digits[sep digits]" texts are reshaped; exponent forms
     // and anything else the parser accepts stay as they are.

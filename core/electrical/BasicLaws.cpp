@@ -107,8 +107,8 @@ const std::array<std::size_t, BasicLawFormulaCount>& basicLawDisplayOrder()
 std::string basicLawResult(const BasicLawFormula& formula, std::string_view first, std::string_view second,
                            std::string_view decimalSeparator)
 {
-    const std::optional<double> a = parseFloat(first, decimalSeparator);
-    const std::optional<double> b = parseFloat(second, decimalSeparator);
+    const std::optional<double> a = parseTypedFloat(first, decimalSeparator);
+    const std::optional<double> b = parseTypedFloat(second, decimalSeparator);
     if (!a || !b)
         return {};
     if (formula.zeroDivisorIsError && *b == 0.0)

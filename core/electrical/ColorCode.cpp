@@ -213,7 +213,7 @@ ValueToBandsResult valueToBands(std::string_view entry, EntryUnit unit, const Co
 {
     ValueToBandsResult result;
     result.bands = current;
-    std::optional<double> typed = parseFloat(entry, decimalSeparator);
+    std::optional<double> typed = parseTypedFloat(entry, decimalSeparator);
     if (!typed || !std::isfinite(*typed))
         return result;
     result.readable = true;
@@ -242,8 +242,7 @@ ValueToBandsResult valueToBands(std::string_view entry, EntryUnit unit, const Co
             return result; // beyond White x10^9: nothing to show
         if (e >= -1) {
             first = digitBand(ColourBand::A, digits->first);
-            // Below 1 ohm the silver band leaves room for one digit only.
-            second = digitBand(ColourBand::B, e == -1 ? 0 : digits->second);
+            second = digitBand(ColourBand::B, digits->second);
             if (e == -1)
                 multiplier = multiplierBand(11); // Silver x0.01
             else if (e == 0)
@@ -261,7 +260,7 @@ ValueToBandsResult valueToBands(std::string_view entry, EntryUnit unit, const Co
 
 std::optional<std::string> spinEntry(std::string_view entry, bool up, std::string_view decimalSeparator)
 {
-    double e = parseFloat(entry, decimalSeparator).value_or(0.0);
+    double e = parseTypedFloat(entry, decimalSeparator).value_or(0.0);
     if (!std::isfinite(e))
         e = 0;
     if (e < 0.1)
@@ -273,6 +272,14 @@ std::optional<std::string> spinEntry(std::string_view entry, bool up, std::strin
         step = bound / 10.0;
     const double changed = up ? e + step : e - step;
     return entryText(changed < 0 ? 0.0 : changed, decimalSeparator);
+}
+
+double entryOhmsToStore(std::string_view entry, EntryUnit unit, std::string_view decimalSeparator)
+{
+    const std::optional<double> typed = parseTypedFloat(entry, decimalSeparator);
+    if (!typed)
+        return 0;
+    return storedEntryValue(*typed * unitFactor(unit));
 }
 
 double storedEntryValue(double stored)

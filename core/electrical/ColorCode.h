@@ -103,8 +103,8 @@ struct ValueToBandsResult {
 };
 
 // Bands A, B and C for a typed resistance. Digits are truncated (4790 ohms
-// gives 4700); below 1 ohm only the first digit survives (0.47 gives 0.40);
-// below 0.1 ohm all three bands are black. An entry above the largest code
+// gives 4700, 0.47 gives Yellow, Purple, Silver); below 0.1 ohm all three
+// bands are black. An entry above the largest code
 // (99 x 10^9 ohms, expressed in the entry's unit) is cut back to it. Band D
 // never changes; an entry that is no number changes nothing.
 ValueToBandsResult valueToBands(std::string_view entry, EntryUnit unit, const ColourBands& current,
@@ -115,6 +115,11 @@ ValueToBandsResult valueToBands(std::string_view entry, EntryUnit unit, const Co
 // its decade's lower bound (0.1 up to 10, 1 up to 100, ... 10^8 up to
 // 10^10). nullopt: 10^10 or more, the entry stays as it is.
 std::optional<std::string> spinEntry(std::string_view entry, bool up, std::string_view decimalSeparator = ".");
+
+// The entry as kept in the setup record: in ohms whatever the unit shown, so
+// that 4.7 kilo-ohms reopens as 4700 ohms; 0 when the entry holds no number,
+// cut back to the largest code.
+double entryOhmsToStore(std::string_view entry, EntryUnit unit, std::string_view decimalSeparator = ".");
 
 // A value read back from the setup record, brought into range: not finite
 // or negative gives 0, anything above the largest code is cut back to it.

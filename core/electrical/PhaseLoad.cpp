@@ -14,11 +14,45 @@ namespace {
 
 constexpr double kSqrt3 = std::numbers::sqrt3;
 
-// A field read as a number: empty or not a number reads as 0.
-double fieldValue(std::string_view text, std::string_view sep)
+bool isBlank(std::string_view text)
 {
-    const auto v = parseFloat(text, sep);
-    return v && std::isfinite(*v) ? *v : 0.0;
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A field read as a number: empty reads as 0; a text that is no number gives
+// nullopt, and what depends on it shows nothing rather than a value computed
+// from a 0 the user never typed.
+std::optional<double> fieldValue(std::string_view text, std::string_view sep)
+{
+    if (isBlank(text))
+        return 0.0;
+    const auto v = parseTypedFloat(text, sep);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return *v;
+}
+
+// Reads a group of fields, remembering whether any of them was no number.
+struct FieldReader {
+    std::string_view sep;
+    bool unreadable = false;
+    double operator()(std::string_view text)
+    {
+        const std::optional<double> v = fieldValue(text, sep);
+        if (!v)
+            unreadable = true;
+        return v.value_or(0.0);
+    }
+};
+
+void blank(Shown& s)
+{
+    s = Shown{};
+}
+
+void blank(Share& s)
+{
+    s = Share{};
 }
 
 // Arithmetic faults (zero divisor, overflow, NaN) set a value to 0; every
@@ -363,12 +397,14 @@ SinglePhaseResult calculateSinglePhase(const SinglePhaseInput& in)
 {
     const std::string_view sep = in.decimalSeparator;
     SinglePhaseResult r;
-    const auto parsed = parseFloat(in.voltage, sep);
+    const auto parsed = parseTypedFloat(in.voltage, sep);
     const double v = parsed && std::isfinite(*parsed) ? *parsed : in.previousVoltage;
-    const double imax = fieldValue(in.maxAmps, sep);
-    const double sxn = fieldValue(in.loadXN, sep);
-    const double syn = fieldValue(in.loadYN, sep);
-    const double sxy = fieldValue(in.loadXY, sep);
+    FieldReader maxReader{sep};
+    FieldReader loadReader{sep};
+    const double imax = maxReader(in.maxAmps);
+    const double sxn = loadReader(in.loadXN);
+    const double syn = loadReader(in.loadYN);
+    const double sxy = loadReader(in.loadXY);
 
     r.voltage = v;
     const double vpn = checked(v / 2.0);
@@ -394,6 +430,16 @@ SinglePhaseResult calculateSinglePhase(const SinglePhaseInput& in)
     r.percentY = share(iy, imax, sep);
     r.percentN = share(in_, imax, sep);
     r.percentAvailableKva = freeShare(total, smax, sep);
+    if (maxReader.unreadable)
+        blank(r.maxKva);
+    if (loadReader.unreadable) {
+        for (Shown* value : {&r.totalKva, &r.ampsXN, &r.ampsYN, &r.ampsXY, &r.ampsX, &r.ampsY, &r.ampsN})
+            blank(*value);
+    }
+    if (maxReader.unreadable || loadReader.unreadable) {
+        for (Share* value : {&r.percentX, &r.percentY, &r.percentN, &r.percentAvailableKva})
+            blank(*value);
+    }
     return r;
 }
 
@@ -401,15 +447,17 @@ ThreePhaseResult calculateThreePhase(const ThreePhaseInput& in)
 {
     const std::string_view sep = in.decimalSeparator;
     ThreePhaseResult r;
-    const auto parsed = parseFloat(in.voltage, sep);
+    const auto parsed = parseTypedFloat(in.voltage, sep);
     const double v = parsed && std::isfinite(*parsed) ? *parsed : kDefaultThreePhaseVoltage;
-    const double imax = fieldValue(in.maxAmps, sep);
-    const double sxy = fieldValue(in.loadXY, sep);
-    const double syz = fieldValue(in.loadYZ, sep);
-    const double szx = fieldValue(in.loadZX, sep);
-    const double sxn = fieldValue(in.loadXN, sep);
-    const double syn = fieldValue(in.loadYN, sep);
-    const double szn = fieldValue(in.loadZN, sep);
+    FieldReader maxReader{sep};
+    FieldReader loadReader{sep};
+    const double imax = maxReader(in.maxAmps);
+    const double sxy = loadReader(in.loadXY);
+    const double syz = loadReader(in.loadYZ);
+    const double szx = loadReader(in.loadZX);
+    const double sxn = loadReader(in.loadXN);
+    const double syn = loadReader(in.loadYN);
+    const double szn = loadReader(in.loadZN);
 
     r.voltage = v;
     const double vpn = checked(v / kSqrt3);
@@ -456,19 +504,36 @@ ThreePhaseResult calculateThreePhase(const ThreePhaseInput& in)
     r.percentZ = share(iz, imax, sep);
     r.percentN = share(ineutral, imax, sep);
     r.percentAvailableKva = freeShare(total, smax, sep);
+    if (maxReader.unreadable)
+        blank(r.maxKva);
+    if (loadReader.unreadable) {
+        for (Shown* value : {&r.totalKva, &r.ampsXY, &r.ampsYZ, &r.ampsZX, &r.ampsXN, &r.ampsYN, &r.ampsZN,
+                             &r.ampsX, &r.ampsY, &r.ampsZ, &r.ampsN})
+            blank(*value);
+    }
+    if (maxReader.unreadable || loadReader.unreadable) {
+        for (Share* value : {&r.percentX, &r.percentY, &r.percentZ, &r.percentN, &r.percentAvailableKva})
+            blank(*value);
+    }
     return r;
 }
 
 Shown singlePhaseMaxAmps(std::string_view capacityKva, double voltage, std::string_view decimalSeparator)
 {
-    const double kva = fieldValue(capacityKva, decimalSeparator);
+    const std::optional<double> typed = fieldValue(capacityKva, decimalSeparator);
+    if (!typed)
+        return {};
+    const double kva = *typed;
     const double amps = quotient(kva * 1000.0, voltage);
     return Shown{amps, inputText(amps, decimalSeparator)};
 }
 
 Shown threePhaseMaxAmps(std::string_view capacityKva, double voltage, std::string_view decimalSeparator)
 {
-    const double kva = fieldValue(capacityKva, decimalSeparator);
+    const std::optional<double> typed = fieldValue(capacityKva, decimalSeparator);
+    if (!typed)
+        return {};
+    const double kva = *typed;
     const double amps = quotient(kva * 1000.0, checked(voltage * kSqrt3));
     return Shown{amps, inputText(amps, decimalSeparator)};
 }
@@ -487,7 +552,10 @@ SinglePhaseApply applySinglePhase(const ApplyInput& in)
     }
     const std::string_view sep = in.decimalSeparator;
     const double n = deviceCount(in.deviceCount);
-    const double w = fieldValue(in.wattsPerDevice, sep);
+    const std::optional<double> watts = fieldValue(in.wattsPerDevice, sep);
+    if (!watts)
+        return out; // no number of watts: the loads stay as they are
+    const double w = *watts;
     const auto selected = selectedVoltage(in.selectedVoltage);
     if (matches(selected, in.voltage))
         out.loadXY = kvaText(n * w, sep);
@@ -510,7 +578,10 @@ ThreePhaseApply applyThreePhase(const ApplyInput& in)
     }
     const std::string_view sep = in.decimalSeparator;
     const int count = deviceCount(in.deviceCount);
-    const double w = fieldValue(in.wattsPerDevice, sep);
+    const std::optional<double> watts = fieldValue(in.wattsPerDevice, sep);
+    if (!watts)
+        return out; // no number of watts: the loads stay as they are
+    const double w = *watts;
     const double q = count / 3;
     const int r = count % 3;
     const double first = q * w + (r >= 1 ? w : 0.0);

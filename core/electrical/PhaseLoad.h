@@ -103,7 +103,8 @@ struct ThreePhaseResult {
 ThreePhaseResult calculateThreePhase(const ThreePhaseInput& in);
 
 // Imax that a capacity typed by the user allows at the voltage of the last
-// calculation (0 when it cannot be computed), with its field text.
+// calculation (0 when it cannot be computed), with its field text; an empty
+// text when the capacity is no number (Imax then stays as it is).
 Shown singlePhaseMaxAmps(std::string_view capacityKva, double voltage, std::string_view decimalSeparator = ".");
 Shown threePhaseMaxAmps(std::string_view capacityKva, double voltage, std::string_view decimalSeparator = ".");
 
@@ -120,7 +121,8 @@ struct ApplyInput {
     std::string decimalSeparator = ".";
 };
 
-// The load field texts Apply replaces; fields left empty keep their values.
+// The load field texts Apply replaces; fields left empty keep their values
+// (all of them when the watts per device are no number).
 struct SinglePhaseApply {
     bool needsSelection = false; // no working voltage selected: warn, change nothing
     std::optional<std::string> loadXN, loadYN, loadXY;

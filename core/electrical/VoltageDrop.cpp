@@ -65,16 +65,22 @@ constexpr std::array<SizeStep, 44> kSizeSteps = {{
 constexpr double kThinnestMils = 9.9;
 constexpr std::string_view kThinnestSize = "40 AWG";
 
-// A field read as a number: empty, unreadable or negative reads as 0.
-double fieldValue(std::string_view text, std::string_view sep)
-{
-    const auto v = parseFloat(text, sep);
-    return v && std::isfinite(*v) && *v > 0.0 ? *v : 0.0;
-}
-
 bool isBlank(std::string_view text)
 {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A field read as a number: empty (or negative) reads as 0; a text that is no
+// number gives nullopt, and the section shows no result rather than one
+// computed from a 0 the user never typed.
+std::optional<double> fieldValue(std::string_view text, std::string_view sep)
+{
+    if (isBlank(text))
+        return 0.0;
+    const auto v = parseTypedFloat(text, sep);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return *v > 0.0 ? *v : 0.0;
 }
 
 // An arithmetic fault (zero divisor, overflow) gives 0.
@@ -113,10 +119,11 @@ double feet(double length, LengthUnit unit)
 // The limit of a section in volts and the texts its two fields receive. The
 // field the user types in drives the other. When the volts field drives, its
 // value is used as typed and only the percent follows: rewriting the volts
-// from a rounded percent would shift the limit, and with no input voltage
-// would wipe it.
+// from a rounded percent would shift the limit. Without an input voltage the
+// two cannot be related, so neither field is rewritten and the volts count;
+// an overflow while deriving one field leaves that field as it was.
 struct Limit {
-    double volts = 0.0;
+    std::optional<double> volts; // nullopt: the driving field holds no number
     std::optional<std::string> voltsText;
     std::optional<std::string> percentText;
 };
@@ -125,18 +132,30 @@ Limit coupledLimit(double inputVoltage, std::string_view voltsText, std::string_
                    std::string_view sep)
 {
     Limit l;
-    if (focus == LimitFocus::Percent) {
-        const double percent = fieldValue(percentText, sep);
-        l.volts = checked(percent * inputVoltage / 100.0);
+    if (focus == LimitFocus::Percent && inputVoltage != 0.0) {
         // An emptied percent empties the volts rather than showing a 0 the
         // user never typed.
-        l.voltsText = isBlank(percentText) ? std::string() : formatGeneral(l.volts, 15, 0, sep);
-        return l;
+        if (isBlank(percentText)) {
+            l.volts = 0.0;
+            l.voltsText = std::string();
+            return l;
+        }
+        const std::optional<double> percent = fieldValue(percentText, sep);
+        if (!percent)
+            return l;
+        const double volts = *percent * inputVoltage / 100.0;
+        if (std::isfinite(volts)) {
+            l.volts = volts;
+            l.voltsText = formatGeneral(volts, 15, 0, sep);
+            return l;
+        }
+        // Overflow: the volts field keeps its text and stays the limit.
     }
     l.volts = fieldValue(voltsText, sep);
-    if (inputVoltage != 0.0) {
-        const double percent = checked(l.volts / inputVoltage * 100.0);
-        l.percentText = formatMask(percent, "0.##", sep, "");
+    if (l.volts && focus != LimitFocus::Percent && inputVoltage != 0.0) {
+        const double percent = *l.volts / inputVoltage * 100.0;
+        if (std::isfinite(percent))
+            l.percentText = formatMask(percent, "0.##", sep, "");
     }
     return l;
 }
@@ -190,60 +209,82 @@ VoltageDropResult VoltageDropCalculate(const VoltageDropInput& in)
 
     // Voltage drop of a given gauge.
     {
-        const double vin = fieldValue(in.dropVoltage, sep);
-        const double amps = fieldValue(in.dropAmps, sep);
-        const double length = feet(fieldValue(in.dropDistance, sep), in.unit);
+        const std::optional<double> vin = fieldValue(in.dropVoltage, sep);
+        const std::optional<double> amps = fieldValue(in.dropAmps, sep);
+        const std::optional<double> typedLength = fieldValue(in.dropDistance, sep);
         const double cm = m.dropGaugeMils;
-        if (in.dropSystem == PhaseSystem::Single)
-            m.drop = checked(kSinglePhaseFactor * k * amps * quotient(length, cm));
-        else if (in.dropSystem == PhaseSystem::Three)
-            m.drop = quotient(kThreePhaseFactor * k * amps * length, cm);
-        const double vd = m.drop;
-        if (vd > vin) {
+        if (!vin || !amps || !typedLength) {
+            // An unreadable input: no result.
+        } else if (!(cm > 0.0)) {
+            // No gauge to compute with: a drop over no conductor means nothing.
             r.drop = std::string(kOutOfRange);
             r.dropPercent = std::string(kOutOfRange);
         } else {
-            r.drop = fixed2(vd, sep) + " volt";
-            r.dropPercent = vin != 0.0 ? fixed2(checked(vd / vin * 100.0), sep) + " %" : std::string("0 %");
+            const double length = feet(*typedLength, in.unit);
+            if (in.dropSystem == PhaseSystem::Single)
+                m.drop = checked(kSinglePhaseFactor * k * *amps * quotient(length, cm));
+            else if (in.dropSystem == PhaseSystem::Three)
+                m.drop = quotient(kThreePhaseFactor * k * *amps * length, cm);
+            const double vd = m.drop;
+            if (vd > *vin) {
+                r.drop = std::string(kOutOfRange);
+                r.dropPercent = std::string(kOutOfRange);
+            } else {
+                r.drop = fixed2(vd, sep) + " volt";
+                r.dropPercent =
+                    *vin != 0.0 ? fixed2(checked(vd / *vin * 100.0), sep) + " %" : std::string("0 %");
+            }
         }
     }
 
     // Smallest gauge for a drop limit.
     {
-        const double vin = fieldValue(in.wireVoltage, sep);
-        const double amps = fieldValue(in.wireAmps, sep);
-        const double length = feet(fieldValue(in.wireDistance, sep), in.unit);
-        const Limit limit = coupledLimit(vin, in.wireLimitVolts, in.wireLimitPercent, in.wireFocus, sep);
-        r.wireLimitVolts = limit.voltsText;
-        r.wireLimitPercent = limit.percentText;
-        if (in.wireSystem == PhaseSystem::Single)
-            m.requiredMils = quotient(2.0 * length * amps * k, limit.volts);
-        else if (in.wireSystem == PhaseSystem::Three)
-            m.requiredMils = quotient(2.0 * length * amps * k * kThreePhaseHalfFactor, limit.volts);
-        r.requiredMils = fixed2(m.requiredMils, sep) + " Cmils";
-        r.wireSize = std::string(wireSizeFor(m.requiredMils));
+        const std::optional<double> vin = fieldValue(in.wireVoltage, sep);
+        const std::optional<double> amps = fieldValue(in.wireAmps, sep);
+        const std::optional<double> typedLength = fieldValue(in.wireDistance, sep);
+        const Limit limit =
+            coupledLimit(vin.value_or(0.0), in.wireLimitVolts, in.wireLimitPercent, in.wireFocus, sep);
+        if (vin && amps && typedLength && limit.volts) {
+            r.wireLimitVolts = limit.voltsText;
+            r.wireLimitPercent = limit.percentText;
+            const double length = feet(*typedLength, in.unit);
+            if (in.wireSystem == PhaseSystem::Single)
+                m.requiredMils = quotient(2.0 * length * *amps * k, *limit.volts);
+            else if (in.wireSystem == PhaseSystem::Three)
+                m.requiredMils = quotient(2.0 * length * *amps * k * kThreePhaseHalfFactor, *limit.volts);
+            r.requiredMils = fixed2(m.requiredMils, sep) + " Cmils";
+            r.wireSize = std::string(wireSizeFor(m.requiredMils));
+        } else if (vin) {
+            // Another input is unreadable: the limits still follow each other.
+            r.wireLimitVolts = limit.voltsText;
+            r.wireLimitPercent = limit.percentText;
+        }
     }
 
     // Longest run for a drop limit.
     {
-        const double vin = fieldValue(in.distanceVoltage, sep);
-        const double amps = fieldValue(in.distanceAmps, sep);
-        const Limit limit =
-            coupledLimit(vin, in.distanceLimitVolts, in.distanceLimitPercent, in.distanceFocus, sep);
-        r.distanceLimitVolts = limit.voltsText;
-        r.distanceLimitPercent = limit.percentText;
-        const double cm = m.distanceGaugeMils;
-        if (in.distanceSystem == PhaseSystem::Single)
-            m.distanceFeet = checked(quotient(limit.volts * cm, amps * k) / 2.0);
-        else if (in.distanceSystem == PhaseSystem::Three)
-            m.distanceFeet = checked(quotient(limit.volts * cm, amps * k * kThreePhaseHalfFactor) / 2.0);
-        const double l = m.distanceFeet;
-        if (!(l > 0.0))
-            r.distance = std::string(kOutOfRange);
-        else if (in.unit == LengthUnit::Metre)
-            r.distance = fixed2(checked(l * kFeetToMetres), sep) + " Meter";
-        else
-            r.distance = fixed2(l, sep) + " feet";
+        const std::optional<double> vin = fieldValue(in.distanceVoltage, sep);
+        const std::optional<double> amps = fieldValue(in.distanceAmps, sep);
+        const Limit limit = coupledLimit(vin.value_or(0.0), in.distanceLimitVolts, in.distanceLimitPercent,
+                                         in.distanceFocus, sep);
+        if (vin) {
+            r.distanceLimitVolts = limit.voltsText;
+            r.distanceLimitPercent = limit.percentText;
+        }
+        if (vin && amps && limit.volts) {
+            const double cm = m.distanceGaugeMils;
+            if (in.distanceSystem == PhaseSystem::Single)
+                m.distanceFeet = checked(quotient(*limit.volts * cm, *amps * k) / 2.0);
+            else if (in.distanceSystem == PhaseSystem::Three)
+                m.distanceFeet = checked(quotient(*limit.volts * cm, *amps * k * kThreePhaseHalfFactor) / 2.0);
+            const double l = m.distanceFeet;
+            if (!(l > 0.0) || !(cm > 0.0))
+                r.distance = std::string(kOutOfRange);
+            else if (in.unit == LengthUnit::Metre)
+                r.distance = fixed2(checked(l * kFeetToMetres), sep) + " Meter";
+            else
+                r.distance = fixed2(l, sep) + " feet";
+        }
     }
     return r;
 }

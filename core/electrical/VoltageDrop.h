@@ -10,8 +10,9 @@
 //   Vd = P x K x L x I / Cm
 // solved three ways: the drop for a given gauge, the smallest gauge that keeps
 // the drop under a limit, and the longest run that keeps it under a limit.
-// Inputs arrive as the texts of the window's fields; results come back as the
-// texts the window shows.
+// Inputs arrive as the texts of the window's fields (an empty field reads as
+// 0, either decimal mark is read; a text that is no number leaves its section
+// without a result); results come back as the texts the window shows.
 namespace tvx::electrical {
 
 // Resistance constants K (ohm x circular mil per foot) at 75 degrees C.
@@ -138,10 +139,13 @@ struct VoltageDropInput {
 };
 
 struct VoltageDropResult {
+    // "Out of Range" also when there is no gauge area to compute with.
     std::string drop;        // "4.92 volt" or "Out of Range"
     std::string dropPercent; // "2.36 %", "0 %" or "Out of Range"
 
-    // New texts of the limit fields; empty when the field stays as it is.
+    // New texts of the limit fields; empty when the field stays as it is:
+    // the field being typed in, both fields while the input voltage is 0 or
+    // empty, and a field whose value would overflow.
     std::optional<std::string> wireLimitVolts, wireLimitPercent;
     std::string requiredMils; // "17200.00 Cmils"
     std::string wireSize;     // "7 AWG" or "Out of Range"

@@ -317,17 +317,23 @@ Calculation PhotoMetricCalculation(std::size_t target, std::size_t choice, const
     std::array<double, 3> numbers{};
     Calculation result;
     result.values = remembered;
+    bool anyEntered = false;
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> n = parseFloat(inputs[i], decimalSeparator);
-        if (n)
+        const std::optional<double> n = parseTypedFloat(inputs[i], decimalSeparator);
+        if (n) {
             numbers[i] = *n;
-        else if (i < row.inputCount)
+            anyEntered = anyEntered || (i < row.inputCount && *n != 0.0);
+        } else if (i < row.inputCount) {
+            result.warn = true;
             return result; // an input the row needs does not read
+        }
     }
     const Evaluation e = evaluate(target, choice, numbers[0], numbers[1], numbers[2], remembered);
     result.values = e.values;
-    if (!e.ok)
+    if (!e.ok) {
+        result.warn = anyEntered;
         return result;
+    }
     result.ok = true;
     result.resultA = resultText(e.resultA, decimalSeparator);
     result.negativeA = e.resultA < 0 && result.resultA != "0";

@@ -117,6 +117,10 @@ Evaluation evaluate(std::size_t target, std::size_t choice, double a, double b, 
 // What the window shows after a calculation.
 struct Calculation {
     bool ok = false;
+    // The failure is worth the warning: false when every input the row uses
+    // still reads 0, as on a fresh record or after "&Clear All Fields", where
+    // nothing has been entered yet to be invalid.
+    bool warn = false;
     std::string resultA; // empty after a failure
     std::string resultB; // lux of rows Fc 0 and Fc 1, else empty
     bool negativeA = false;

@@ -55,9 +55,17 @@ std::filesystem::path copyDamaged(const std::filesystem::path& file, std::string
 
 } // namespace
 
+SetupRecord newSetupRecord()
+{
+    SetupRecord record;
+    record.set(setup::ConfirmSaveList, 1);
+    return record;
+}
+
 SetupLoadResult loadSetupFile(const std::filesystem::path& file)
 {
     SetupLoadResult result;
+    result.record = newSetupRecord();
 
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(file, ec);
@@ -103,6 +111,9 @@ SetupLoadResult loadSetupFile(const std::filesystem::path& file)
     result.record = SetupRecord(buffer);
     if (got == setup::RecordSize)
         return result;
+    // The settings the short file does not reach start as in a new record.
+    if (got < setup::ConfirmSaveList.offset + setup::ConfirmSaveList.width())
+        result.record.set(setup::ConfirmSaveList, 1);
 
     // A short file still holds settings the user would miss: keep what it
     // holds, and keep the file itself before the next save replaces it.

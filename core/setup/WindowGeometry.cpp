@@ -24,6 +24,11 @@ GeometryRestore restoreGeometry(const WindowGeometry& stored)
     return r;
 }
 
+bool geometryNeverStored(const WindowGeometry& stored)
+{
+    return stored.height == 0 && stored.width == 0 && stored.top == 0 && stored.left == 0;
+}
+
 GeometryRestore restoreGeometry(const SetupRecord& record, setup::GeometryAt at)
 {
     return restoreGeometry(record.get(at));

@@ -45,6 +45,10 @@ struct GeometryRestore {
 // other value give the normal state (a window never opens minimized).
 GeometryRestore restoreGeometry(const WindowGeometry& stored);
 
+// A block that was never written (all zero): the window has no stored size
+// or position and opens where a new window goes.
+bool geometryNeverStored(const WindowGeometry& stored);
+
 // Reads the block at `at` and applies the restore rules.
 GeometryRestore restoreGeometry(const SetupRecord& record, setup::GeometryAt at);
 

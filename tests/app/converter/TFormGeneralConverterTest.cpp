@@ -259,7 +259,7 @@ private slots:
         f.convert(QStringLiteral("Mass"), 2, 4, QStringLiteral("100"));
         f.convert(QStringLiteral("Time"), 13, 12, QStringLiteral("1"));
         f.convert(QStringLiteral("Temp"), 2, 0, QStringLiteral("-3.5"));
-        f.convert(QStringLiteral("Light"), 6, 1, QStringLiteral("1,2")); // not a number here: stored as 0
+        f.convert(QStringLiteral("Light"), 6, 1, QStringLiteral("1,2.3")); // no number: stored as 0
         f.trigger(QStringLiteral("Format_Fixed"));
         f.close();
 

@@ -80,6 +80,45 @@ class TFormElectricalPhaseLoadTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // "17,76" and "17.76" kVA give the same currents in either locale; a text
+    // that is still no number shows nothing rather than 0.0 A.
+    void eitherDecimalMarkInEitherLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("amps");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("English, comma") << "en_US" << "17,76" << "148.0" << "17.8";
+        QTest::newRow("English, point") << "en_US" << "17.76" << "148.0" << "17.8";
+        QTest::newRow("German, comma") << "de_DE" << "17,76" << "148,0" << "17,8";
+        QTest::newRow("German, point") << "de_DE" << "17.76" << "148,0" << "17,8";
+        QTest::newRow("English, two marks") << "en_US" << "4,5.2" << "" << "";
+        QTest::newRow("German, two marks") << "de_DE" << "4,5.2" << "" << "";
+    }
+
+    void eitherDecimalMarkInEitherLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, load);
+        QFETCH(QString, amps);
+        QFETCH(QString, total);
+        QLocale::setDefault(QLocale(locale));
+        Fixture f;
+        f.open();
+        f.tabs()->setCurrentIndex(1);
+        f.type("EditMaxAmpsPhase", QStringLiteral("200"));
+        f.type("EditLoadKVA_XN", load);
+        QCOMPARE(f.text("EditAmpsXN"), amps);
+        QCOMPARE(f.text("EditAmpsX"), amps);
+        QCOMPARE(f.text("EditTotalLoadKVA"), total);
+        if (amps.isEmpty())
+            QCOMPARE(f.text("EditPercentX"), QString());
+        else
+            QVERIFY(f.text("EditPercentX").endsWith(QLatin1Char('%')));
+    }
+
     void freshRecordOpensWithTheUsualSupplies()
     {
         Fixture f;

@@ -55,6 +55,7 @@ private slots:
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QLocale::setDefault(QLocale::c());
     }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void typingComputesAllThreeSections()
     {
@@ -118,6 +119,59 @@ private slots:
         for (const char* name : {"EditVoltageDropAmps", "EditWireSizeVoltageDrop", "EditDistanceInputVoltage"})
             QVERIFY2(f.text(name).isEmpty(), name);
         QCOMPARE(f.text("DistanceResult"), QStringLiteral("Out of Range"));
+    }
+
+    // A technician types the mark printed on the key: "45,5" and "45.5" give
+    // the same drop whatever the locale; two marks are no number.
+    void eitherDecimalMarkInEitherLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("English, comma") << "en_US" << "45,5" << "1.49 volt" << "0.72 %";
+        QTest::newRow("English, point") << "en_US" << "45.5" << "1.49 volt" << "0.72 %";
+        QTest::newRow("German, comma") << "de_DE" << "45,5" << "1,49 volt" << "0,72 %";
+        QTest::newRow("German, point") << "de_DE" << "45.5" << "1,49 volt" << "0,72 %";
+        QTest::newRow("English, two marks") << "en_US" << "4,5.2" << "" << "";
+        QTest::newRow("German, two marks") << "de_DE" << "4,5.2" << "" << "";
+    }
+
+    void eitherDecimalMarkInEitherLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, distance);
+        QFETCH(QString, drop);
+        QFETCH(QString, percent);
+        QLocale::setDefault(QLocale(locale));
+        Fixture f;
+        f.open();
+        f.click("RadioButtonFeet");
+        f.click("RadioButtonCopper");
+        f.click("RadioButton3phase3wire");
+        f.selectGauge("ComboBoxVoltageDropAWG", QStringLiteral("8awg - 10mm"));
+        f.type("EditVoltageDropInputVoltage", QStringLiteral("208"));
+        f.type("EditVoltageDropAmps", QLocale().toString(24.2));
+        f.type("EditVoltageDropDistance", distance);
+        QCOMPARE(f.text("VoltageDropResult"), drop);
+        QCOMPARE(f.text("VoltageDropPercentResult"), percent);
+    }
+
+    void typingAPercentWithoutInputVoltageKeepsTheVoltLimit()
+    {
+        Fixture f;
+        f.open();
+        f.click("RadioButtonFeet");
+        f.click("RadioButtonCopper");
+        f.click("RadioButtonWireSize1Phase");
+        f.type("EditWireSizeAmps", QStringLiteral("4.8"));
+        f.type("EditWireSizeDistance", QStringLiteral("50"));
+        f.type("EditWireSizeVoltageDrop", QStringLiteral("2.5"));
+        f.type("EditWireSizeInputVoltage", QString());
+        f.type("EditWireSizeVoltageDropPercent", QStringLiteral("2"));
+        QCOMPARE(f.text("EditWireSizeVoltageDrop"), QStringLiteral("2.5"));
+        QCOMPARE(f.get<QLabel>("LabelCmil")->text(), QStringLiteral("2476.80 Cmils"));
+        QCOMPARE(f.text("WireSizeResult"), QStringLiteral("16 AWG - 1.5mm"));
     }
 
     void inputsSurviveClosingAndReopening()

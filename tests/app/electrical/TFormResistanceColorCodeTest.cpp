@@ -108,6 +108,9 @@ private slots:
         QTest::newRow("digits are cut") << "RadioButtonOhms" << "4790" << "4790"
                                         << QList<C>{C::Yellow, C::Purple, C::Red, C::Brown}
                                         << "4700.0 Ohms (+/- 1% tolerance)";
+        QTest::newRow("below 1 ohm keeps the second digit")
+            << "RadioButtonOhms" << "0.47" << "0.47" << QList<C>{C::Yellow, C::Purple, C::Silver, C::Brown}
+            << "0.5 Ohms (+/- 1% tolerance)";
         QTest::newRow("below 0.1 ohm") << "RadioButtonOhms" << "0.05" << "0.05"
                                        << QList<C>{C::Black, C::Black, C::Black, C::Brown}
                                        << "0.0 Ohms (+/- 1% tolerance)";
@@ -182,12 +185,18 @@ private slots:
         QCOMPARE(f.entry()->text(), QStringLiteral("0"));
         QCOMPARE(f.result("Resistance_Total"), QStringLiteral("0.0 Ohms (+/- 1% tolerance)"));
 
-        // The entry is stored as it stands, in the unit then chosen.
+        // The entry is stored in ohms, whatever unit was chosen, and reopens
+        // in "Ohms" as the same resistance.
         f.click("RadioButtonKiloOhms");
         f.type(QStringLiteral("2.2"));
         f.child<QAction>("Close1")->trigger();
         QVERIFY(f.window.isNull() || !f.window->isVisible());
-        QCOMPARE(f.setup().get(tvx::setup::ColourCodeOhms), 2.2);
+        QCOMPARE(f.setup().get(tvx::setup::ColourCodeOhms), 2200.0);
+        QTRY_VERIFY(f.window.isNull());
+        f.open();
+        QVERIFY(f.child<QRadioButton>("RadioButtonOhms")->isChecked());
+        QCOMPARE(f.entry()->text(), QStringLiteral("2200"));
+        QCOMPARE(f.result("Resistance_Total"), QStringLiteral("2200.0 Ohms (+/- 1% tolerance)"));
 
         // An entry without a number is stored as 0.
         Fixture g;

@@ -331,6 +331,15 @@ private slots:
         QVERIFY(!f.fixtures().isFiltered());
     }
 
+    void filterWithNoManufacturerChosenKeepsEveryFixture()
+    {
+        Fixture f;
+        f.open();
+        QTest::mouseClick(f.get<QCheckBox>("CheckBoxManufacturerFilter"), Qt::LeftButton);
+        QVERIFY(f.get<QCheckBox>("CheckBoxManufacturerFilter")->isChecked());
+        QCOMPARE(f.get<QListView>("PhotoDBLookupListBox1")->model()->rowCount(), 3);
+    }
+
     void storedFilterIsAppliedOnActivation()
     {
         Fixture f;
@@ -408,8 +417,22 @@ private slots:
         QVERIFY(!f.warning()); // sqrt(0 - 0) = 0
         f.pick(2, 0);          // D = X / Mf divides by the cleared Mf
         QCOMPARE(f.text("EditEnterValueB"), QStringLiteral("0"));
-        QVERIFY(f.warning());
         QCOMPARE(f.text("EditResultA"), QString());
+        // Nothing entered yet is not an invalid entry; X over a zero Mf is.
+        QVERIFY(!f.warning());
+        f.type("EditEnterValueA", QStringLiteral("5"));
+        QVERIFY(f.warning());
+    }
+
+    void freshRecordShowsNoWarningBeforeTyping()
+    {
+        Fixture f;
+        f.open();
+        QVERIFY(!f.warning());
+        for (int choice = 0; choice < 7; ++choice) {
+            f.pick(2, choice); // D, from every choice of known values
+            QVERIFY2(!f.warning(), qPrintable(f.text("LabelFormula")));
+        }
     }
 };
 

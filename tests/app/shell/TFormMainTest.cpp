@@ -35,7 +35,7 @@ protected:
 class TFormMainTest : public QObject {
     Q_OBJECT
 private slots:
-    void freshStartWritesZeroedSetupAndShowsDefaultDatabaseOn()
+    void freshStartWritesNewSetupAndShowsDefaultDatabaseOn()
     {
         ShellFixture f;
         TFormMain& main = f.start(false);
@@ -44,7 +44,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), 58376);
-        QCOMPARE(bytes.count('\0'), 58376);
+        // Zero but for "Confirm save list when closing a module", which a new record has on.
+        QCOMPARE(bytes.count('\0'), 58375);
+        QCOMPARE(bytes.at(tvx::setup::ConfirmSaveList.offset), '\x01');
         QCOMPARE(main.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), QStringLiteral("Default Database ON"));
         QCOMPARE(f.prompts.askedTexts(), QStringList({QStringLiteral("The default manufacturer File was not found"),
                                                       QStringLiteral("The default Fixture File was not found")}));

@@ -58,12 +58,14 @@ class TFormPreferenceTest : public QObject {
     }
 
 private slots:
-    void freshRecordTicksOnlyUseDefaultDatabase()
+    void freshRecordTicksUseDefaultDatabaseAndConfirmSaveList()
     {
         ShellFixture f;
         TFormPreference* w = open(f.start());
+        // A new setup file asks before a list is lost.
         for (QCheckBox* box : w->findChildren<QCheckBox*>())
-            QCOMPARE(box->isChecked(), box->objectName() == QStringLiteral("CheckBoxUseDefaultDatabase"));
+            QCOMPARE(box->isChecked(), box->objectName() == QStringLiteral("CheckBoxUseDefaultDatabase") ||
+                                           box->objectName() == QStringLiteral("CheckBoxConfirmSaveList"));
         QCOMPARE(w->size(), QSize(420, 320));
     }
 

@@ -192,8 +192,10 @@ TEST_F(CatalogueSetTest, FiltersShowOneManufacturer)
     set.setCatalogueFilterOn(false);
     EXPECT_EQ(set.TableFixtureMerge().recordCount(), 4u);
 
-    set.setModuleFilterText("Acme");
+    // The module filter ticked with no manufacturer chosen keeps every fixture.
     set.setModuleFilterOn(true);
+    EXPECT_EQ(set.TableFixtureMerge2().recordCount(), 4u);
+    set.setModuleFilterText("Acme");
     EXPECT_EQ(column(set.TableFixtureMerge2(), fixture::FixtureName), (std::vector<std::string>{"Alpha", "Zeta"}));
     // A rebuild keeps the filter.
     set.UpdateMergeTable();

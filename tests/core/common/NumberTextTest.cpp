@@ -592,6 +592,25 @@ TEST(NumberTextParse, FloatsWithWindowSeparator)
     checkFloatParse({{"1.5", 1.5}}, ""); // no separator falls back to "."
 }
 
+// Typed numbers take either mark whatever the locale's, one mark at most.
+TEST(NumberTextParse, TypedFloatsTakeEitherMark)
+{
+    const struct {
+        const char* text;
+        const char* separator;
+        std::optional<double> value;
+    } cases[] = {
+        {"45,5", ".", 45.5},   {"45.5", ".", 45.5},   {"45,5", ",", 45.5},  {"45.5", ",", 45.5},
+        {" 17,76 ", ".", 17.76}, {",5", ".", 0.5},    {"1e3", ",", 1000},   {"-2,5E1", ".", -25},
+        {"4,5.2", ".", std::nullopt},  {"4,5.2", ",", std::nullopt},  {"1,234.5", ".", std::nullopt},
+        {"1.000,5", ",", std::nullopt}, {"4,,5", ".", std::nullopt}, {"abc", ".", std::nullopt},
+        {"4,5a", ",", std::nullopt},   {"", ".", std::nullopt},     {",", ".", std::nullopt},
+        {"1\xC2\xB7" "5", "\xC2\xB7", 1.5}, {"1\xC2\xB7" "5,2", "\xC2\xB7", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tvx::parseTypedFloat(c.text, c.separator), c.value) << c.text << " with " << c.separator;
+}
+
 // Anything formatted for a file must read back: General 15/0 to 15 digits,
 // General 17/0 exactly; both with "." and with a window's ",".
 TEST(NumberTextParse, FormattedValuesReadBack)

@@ -106,13 +106,15 @@ TEST(ConverterTest, UsesTheUsersDecimalSeparator)
     EXPECT_EQ(result(Category::Mass, 2, 4, "100,5", {}, ","), "3,544635");
     EXPECT_EQ(result(Category::Temperature, 0, 2, "-0,5", {}, ","), "272,65");
     EXPECT_EQ(result(Category::Mass, 2, 3, "1", settings(15, 2, ResultFormat::Fixed), ","), "0,00");
-    // The other separator is not a number in that locale.
-    EXPECT_EQ(result(Category::Mass, 2, 4, "100.5", {}, ","), "");
+    // The other mark is read too; two marks are no number.
+    EXPECT_EQ(result(Category::Mass, 2, 4, "100.5", {}, ","), "3,544635");
+    EXPECT_EQ(result(Category::Mass, 2, 4, "100,5", {}, "."), "3.544635");
+    EXPECT_EQ(result(Category::Mass, 2, 4, "1,00.5", {}, ","), "");
 }
 
 TEST(ConverterTest, EmptyOrUnreadableEntryGivesEmptyResult)
 {
-    for (const char* entry : {"", " ", "abc", "1,5", "INF", "NAN", "1e999", "12kg"}) {
+    for (const char* entry : {"", " ", "abc", "1,5.2", "INF", "NAN", "1e999", "12kg"}) {
         EXPECT_EQ(result(Category::Mass, 2, 4, entry), "") << entry;
         EXPECT_EQ(result(Category::Temperature, 0, 1, entry), "") << entry;
     }

@@ -126,7 +126,9 @@ TEST(PocketCalculatorTest, EntryTextPadsButNeverRounds)
         {"1,5", 3, ",", "1,500"},
         {"", 3, ".", ""},
         {"abc", 3, ".", "abc"},
-        {"1,5", 3, ".", "1,5"},             // not a number in this locale: untouched
+        {"1,5", 3, ".", "1.500"},           // the other mark is shown as the user's
+        {"1.5", 2, ",", "1,50"},
+        {"1,5.2", 3, ".", "1,5.2"},         // no number: untouched
         {"1E-6", 3, ".", "1E-6"},
         {"5", 99, ".", "5.000000000000000"}, // digits clamped to 15
     };

@@ -115,10 +115,11 @@ TEST(BasicLawCalculation, DecimalSeparatorIsTheOnePassedIn)
 {
     const BasicLawInputs inputs = onlyRow("Wattage", 2, "1,5", "2");
     const std::size_t f = formulaIndex("Wattage", 2);
-    EXPECT_EQ(ElectricalBasicLawCalculation(inputs, ".")[f], "");
+    // Either mark is read; the result is written with the one passed in.
+    EXPECT_EQ(ElectricalBasicLawCalculation(inputs, ".")[f], "3.00 Watts");
     EXPECT_EQ(ElectricalBasicLawCalculation(inputs, ",")[f], "3,00 Watts");
-    // With a comma separator a point no longer reads.
-    EXPECT_EQ(ElectricalBasicLawCalculation(onlyRow("Wattage", 2, "1.5", "2"), ",")[f], "");
+    EXPECT_EQ(ElectricalBasicLawCalculation(onlyRow("Wattage", 2, "1.5", "2"), ",")[f], "3,00 Watts");
+    EXPECT_EQ(ElectricalBasicLawCalculation(onlyRow("Wattage", 2, "1,5.2", "2"), ",")[f], "");
 }
 
 TEST(BasicLawTable, NamesFollowTheSetupRecordOrder)

@@ -99,6 +99,9 @@ TEST(ColorCodeResults, BandsGiveTheThreeTexts)
         EXPECT_EQ(r.megaOhms, c.mega);
     }
     EXPECT_EQ(colourCodeResults(initialBands()).ohms, "0.0 Ohms (+/- 1% tolerance)");
+    // Below 1 ohm the texts follow the two digits, with one decimal.
+    EXPECT_EQ(colourCodeResults(bandsOf(C::Green, C::Purple, 11, Gold5)).ohms, "0.6 Ohms (+/- 5% tolerance)");
+    EXPECT_EQ(colourCodeResults(bandsOf(C::White, C::White, 11, Gold5)).ohms, "1.0 Ohms (+/- 5% tolerance)");
     EXPECT_EQ(colourCodeResults(bandsOf(C::Yellow, C::Purple, 10, Gold5), ",").ohms, "4,7 Ohms (+/- 5% tolerance)");
 }
 
@@ -127,7 +130,10 @@ TEST(ColorCodeValueToBands, DecadesChooseTheMultiplierAndDigitsAreCut)
         {"4790", EntryUnit::Ohms, C::Yellow, C::Purple, C::Red, 4700},
         {"4.7", EntryUnit::KiloOhms, C::Yellow, C::Purple, C::Red, 4700},
         {"4.7", EntryUnit::Ohms, C::Yellow, C::Purple, C::Gold, 4.7},
-        {"0.47", EntryUnit::Ohms, C::Yellow, C::Black, C::Silver, 0.4},
+        // Below 1 ohm the second digit is kept: the bands read back as typed.
+        {"0.47", EntryUnit::Ohms, C::Yellow, C::Purple, C::Silver, 0.47},
+        {"0.57", EntryUnit::Ohms, C::Green, C::Purple, C::Silver, 0.57},
+        {"0.999", EntryUnit::Ohms, C::White, C::White, C::Silver, 0.99},
         {"0.1", EntryUnit::Ohms, C::Brown, C::Black, C::Silver, 0.1},
         {"0.05", EntryUnit::Ohms, C::Black, C::Black, C::Black, 0},
         {"0", EntryUnit::Ohms, C::Black, C::Black, C::Black, 0},
@@ -138,7 +144,7 @@ TEST(ColorCodeValueToBands, DecadesChooseTheMultiplierAndDigitsAreCut)
         {"99000000000", EntryUnit::Ohms, C::White, C::White, C::White, 99e9},
         // Decimal values stored a hair below their digits keep them.
         {"2.3", EntryUnit::Ohms, C::Red, C::Orange, C::Gold, 2.3},
-        {"0.29", EntryUnit::Ohms, C::Red, C::Black, C::Silver, 0.2},
+        {"0.29", EntryUnit::Ohms, C::Red, C::White, C::Silver, 0.29},
         {"0.0047", EntryUnit::MegaOhms, C::Yellow, C::Purple, C::Red, 4700},
         {"5.6", EntryUnit::KiloOhms, C::Green, C::Blue, C::Red, 5600},
         {"8.2", EntryUnit::Ohms, C::Gray, C::Red, C::Gold, 8.2},
@@ -243,6 +249,26 @@ TEST(ColorCodeSpin, StepIsATenthOfTheDecade)
     for (int i = 0; i < 30; ++i)
         entry = *spinEntry(entry, true);
     EXPECT_EQ(entry, "3.1");
+}
+
+TEST(ColorCodeSetup, EntryIsStoredInOhms)
+{
+    const struct {
+        const char* entry;
+        EntryUnit unit;
+        const char* separator;
+        double ohms;
+    } cases[] = {
+        {"4.7", EntryUnit::KiloOhms, ".", 4700},
+        {"2.2", EntryUnit::MegaOhms, ".", 2200000},
+        {"4790", EntryUnit::Ohms, ".", 4790},
+        {"4,7", EntryUnit::KiloOhms, ",", 4700},
+        {"200000", EntryUnit::MegaOhms, ".", MaxCodedOhms}, // the cap is in ohms
+        {"", EntryUnit::KiloOhms, ".", 0},
+        {"abc", EntryUnit::Ohms, ".", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entryOhmsToStore(c.entry, c.unit, c.separator), c.ohms) << c.entry;
 }
 
 TEST(ColorCodeSetup, StoredValuesAreBroughtIntoRange)

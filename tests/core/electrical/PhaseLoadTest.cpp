@@ -101,6 +101,57 @@ TEST(PhaseLoadThreePhase, LineCurrentIsDeltaMagnitudePlusPhaseNeutral)
     EXPECT_NEAR(r.ampsN.value, std::sqrt(ixn * ixn - ixn * iyn + iyn * iyn), 1e-9);
 }
 
+// A load typed with either decimal mark gives the same currents; a text that
+// is still no number leaves what depends on it empty, never computed from 0.
+TEST(PhaseLoadThreePhase, DecimalMarksAndLoadsThatAreNoNumber)
+{
+    const struct {
+        const char* load;
+        const char* separator;
+        const char* amps; // Amps X-N
+    } cases[] = {
+        {"17,76", ".", "148.0"}, {"17.76", ".", "148.0"}, {"17,76", ",", "148,0"},
+        {"17.76", ",", "148,0"}, {"4,5.2", ".", ""},      {"4,5.2", ",", ""},
+        {"kva", ".", ""},
+    };
+    for (const auto& c : cases) {
+        ThreePhaseInput in = threePhase("208", "100");
+        in.loadXN = c.load;
+        in.decimalSeparator = c.separator;
+        const ThreePhaseResult r = calculateThreePhase(in);
+        EXPECT_EQ(r.ampsXN.text, c.amps) << c.load << " with " << c.separator;
+        EXPECT_EQ(r.ampsX.text, c.amps) << c.load << " with " << c.separator;
+        if (std::string_view(c.amps).empty()) {
+            EXPECT_EQ(r.totalKva.text, "");
+            EXPECT_EQ(r.percentX.text, "");
+            EXPECT_EQ(r.percentX.level, ShareLevel::NotAvailable);
+            EXPECT_EQ(r.percentAvailableKva.text, "");
+            // The capacity does not depend on the loads.
+            EXPECT_EQ(r.maxKva.text, c.separator == std::string_view(",") ? "36,0" : "36.0");
+        }
+    }
+    // An Imax that is no number: no capacity and no shares, currents still shown.
+    ThreePhaseInput in = threePhase("208", "1,0.0");
+    in.loadXN = "10";
+    const ThreePhaseResult r = calculateThreePhase(in);
+    EXPECT_EQ(r.maxKva.text, "");
+    EXPECT_EQ(r.percentX.text, "");
+    EXPECT_EQ(r.ampsXN.text, "83.3");
+
+    SinglePhaseInput single;
+    single.voltage = "240";
+    single.maxAmps = "100";
+    single.loadXN = "2,4";
+    EXPECT_EQ(calculateSinglePhase(single).ampsXN.text, "20.0");
+    single.loadXN = "2,4.";
+    EXPECT_EQ(calculateSinglePhase(single).ampsXN.text, "");
+    EXPECT_EQ(calculateSinglePhase(single).ampsX.text, "");
+
+    // A capacity or watts that are no number change nothing.
+    EXPECT_EQ(threePhaseMaxAmps("4,5.2", 208.0).text, "");
+    EXPECT_EQ(singlePhaseMaxAmps("2.4", 240.0, ",").text, "10");
+}
+
 TEST(PhaseLoadThreePhase, FaultsAndUnreadableTexts)
 {
     // Not a number: 208 V. Empty fields read as 0.
@@ -270,6 +321,12 @@ TEST(PhaseLoadApply, ThreePhaseSpreadsDevicesRemainderFirst)
     EXPECT_EQ(delta.loadZX, "1.5");
     EXPECT_FALSE(delta.loadXN || delta.loadYN || delta.loadZN);
 
+    // Watts that are no number change nothing; either mark reads.
+    const ThreePhaseApply unreadable = applyThreePhase(apply("120", "5", "1,5.0", 208.0, vpn));
+    EXPECT_FALSE(unreadable.needsSelection);
+    EXPECT_FALSE(unreadable.loadXN || unreadable.loadYN || unreadable.loadZN);
+    EXPECT_EQ(applyThreePhase(apply("120", "3", "1500,5", 208.0, vpn)).loadXN, "1.5005");
+
     // A voltage of neither item (the page's voltage changed since) changes nothing.
     const ThreePhaseApply none = applyThreePhase(apply("230", "5", "1000", 208.0, vpn));
     EXPECT_FALSE(none.needsSelection);
@@ -287,8 +344,11 @@ TEST(PhaseLoadApply, SinglePhaseOddDeviceGoesToX)
     EXPECT_EQ(a.loadXY, "2.5");
     EXPECT_FALSE(a.loadXN || a.loadYN);
 
+    // Either mark reads (2 x 0.5 W on X); watts that are no number change nothing.
     a = applySinglePhase(apply("120", "3", "0,5", 240.0, 120.0));
-    EXPECT_EQ(a.loadXN, "0");
+    EXPECT_EQ(a.loadXN, "0.001");
+    a = applySinglePhase(apply("120", "3", "0,5.1", 240.0, 120.0));
+    EXPECT_FALSE(a.loadXN || a.loadYN || a.loadXY);
 }
 
 TEST(PhaseLoadApply, NoSelectedVoltageAsksForOne)

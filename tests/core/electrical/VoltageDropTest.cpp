@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace tvx::electrical {
 namespace {
@@ -76,13 +78,27 @@ TEST(VoltageDropSection, WorkedExamplesAndFaults)
         {"no current, no voltage", dropCase("0", "", "150", "8awg - 10mm", PhaseSystem::Three), "0.00 volt", "0 %"},
         {"drop above the input voltage", dropCase("12", "100", "1000", "20awg - 0.50mm", PhaseSystem::Single),
          "Out of Range", "Out of Range"},
-        {"unreadable text reads as 0", dropCase("208", "1,5", "150", "8awg - 10mm", PhaseSystem::Three),
-         "0.00 volt", "0.00 %"},
+        {"unreadable text gives no result", dropCase("208", "4,5.2", "150", "8awg - 10mm", PhaseSystem::Three),
+         "", ""},
+        {"either decimal mark is read", dropCase("208", "24,2", "150", "8awg - 10mm", PhaseSystem::Three),
+         "4.92 volt", "2.36 %"},
+        {"letters give no result", dropCase("2o8", "24.2", "150", "8awg - 10mm", PhaseSystem::Three), "", ""},
+        {"no gauge area: no drop is computed from Cm = 0",
+         dropCase("208", "24.2", "150", "8awg - 10mm", PhaseSystem::Three), "", ""},
         {"overflow is a fault, not a number",
          dropCase("1e300", "1e300", "1e300", "8awg - 10mm", PhaseSystem::Three), "0.00 volt", "0.00 %"},
     };
     for (const Case& c : cases) {
-        const VoltageDropResult r = VoltageDropCalculate(c.in);
+        VoltageDropInput in = c.in;
+        if (std::string_view(c.what).starts_with("no gauge area")) {
+            // A stored index outside the list, before any calculation.
+            in.dropGauge = 99;
+            const VoltageDropResult r = VoltageDropCalculate(in);
+            EXPECT_EQ(r.drop, "Out of Range") << c.what;
+            EXPECT_EQ(r.dropPercent, "Out of Range") << c.what;
+            continue;
+        }
+        const VoltageDropResult r = VoltageDropCalculate(in);
         EXPECT_EQ(r.drop, c.drop) << c.what;
         EXPECT_EQ(r.dropPercent, c.percent) << c.what;
     }
@@ -98,9 +114,10 @@ TEST(VoltageDropSection, NoGaugeOrNoSystemKeepsThePreviousValues)
     in.dropGauge = -1;
     in.previous = first.memory;
     EXPECT_EQ(VoltageDropCalculate(in).drop, "4.92 volt");
-    // No gauge before any calculation: no area, no drop (never a NaN).
+    // No gauge before any calculation: no area, so no drop to show.
     in.previous = {};
-    EXPECT_EQ(VoltageDropCalculate(in).drop, "0.00 volt");
+    EXPECT_EQ(VoltageDropCalculate(in).drop, "Out of Range");
+    EXPECT_EQ(VoltageDropCalculate(in).dropPercent, "Out of Range");
 
     // No system: the drop of the last calculation, even for other inputs.
     in.dropGauge = gauge("8awg - 10mm");
@@ -187,6 +204,86 @@ TEST(WireSize, ClearedInputVoltageKeepsTheVoltLimit)
     in.wireLimitVolts = "0";
     EXPECT_EQ(VoltageDropCalculate(in).requiredMils, "0.00 Cmils");
     EXPECT_EQ(VoltageDropCalculate(in).wireSize, "Out of Range");
+}
+
+// The two limit fields of a section: which one is rewritten, and what the
+// section computes with.
+TEST(WireSize, LimitFieldsAreRewrittenOnlyWhenSound)
+{
+    struct Case {
+        const char* what;
+        const char* vin;
+        const char* volts;
+        const char* percent;
+        LimitFocus focus;
+        std::optional<std::string> newVolts;
+        std::optional<std::string> newPercent;
+        const char* mils;
+        const char* size;
+    };
+    const std::optional<std::string> kept;
+    const Case cases[] = {
+        {"percent typed, input voltage empty: the volts typed count", "", "2.5", "2.08", LimitFocus::Percent, kept,
+         kept, "2476.80 Cmils", "16 AWG - 1.5mm"},
+        {"percent typed, input voltage 0", "0", "2.5", "2.08", LimitFocus::Percent, kept, kept, "2476.80 Cmils",
+         "16 AWG - 1.5mm"},
+        {"volts typed, no input voltage", "", "2.5", "", LimitFocus::Volts, kept, kept, "2476.80 Cmils",
+         "16 AWG - 1.5mm"},
+        {"volts drive: only the percent follows", "120", "2.5", "", LimitFocus::Volts, kept,
+         std::string("2.08"), "2476.80 Cmils", "16 AWG - 1.5mm"},
+        {"no drift: the rounded percent never rewrites the volts", "7", "1.234", "", LimitFocus::Neither, kept,
+         std::string("17.63"), "5017.83 Cmils", "13 AWG"},
+        {"percent drives the volts", "120", "1", "2.5", LimitFocus::Percent, std::string("3"), kept,
+         "2064.00 Cmils", "16 AWG - 1.5mm"},
+        {"overflow deriving the volts leaves them", "1e300", "3", "1e300", LimitFocus::Percent, kept, kept,
+         "2064.00 Cmils", "16 AWG - 1.5mm"},
+        {"overflow deriving the percent leaves it", "1e-300", "1e300", "7", LimitFocus::Volts, kept, kept,
+         "0.00 Cmils", "Out of Range"},
+        {"unreadable volts: no result, nothing rewritten", "120", "4,5.2", "", LimitFocus::Volts, kept, kept, "",
+         ""},
+        {"unreadable percent while typed", "120", "3", "4,5.2", LimitFocus::Percent, kept, kept, "", ""},
+    };
+    for (const Case& c : cases) {
+        VoltageDropInput in;
+        in.wireSystem = PhaseSystem::Single;
+        in.wireVoltage = c.vin;
+        in.wireAmps = "4.8";
+        in.wireDistance = "50";
+        in.wireLimitVolts = c.volts;
+        in.wireLimitPercent = c.percent;
+        in.wireFocus = c.focus;
+        const VoltageDropResult r = VoltageDropCalculate(in);
+        EXPECT_EQ(r.wireLimitVolts, c.newVolts) << c.what;
+        EXPECT_EQ(r.wireLimitPercent, c.newPercent) << c.what;
+        EXPECT_EQ(r.requiredMils, c.mils) << c.what;
+        EXPECT_EQ(r.wireSize, c.size) << c.what;
+
+        // The distance section follows the same rule for its two fields.
+        VoltageDropInput d;
+        d.distanceSystem = PhaseSystem::Single;
+        d.distanceVoltage = c.vin;
+        d.distanceAmps = "20";
+        d.distanceGauge = gauge("12awg - 4mm");
+        d.distanceLimitVolts = c.volts;
+        d.distanceLimitPercent = c.percent;
+        d.distanceFocus = c.focus;
+        const VoltageDropResult rd = VoltageDropCalculate(d);
+        EXPECT_EQ(rd.distanceLimitVolts, c.newVolts) << c.what;
+        EXPECT_EQ(rd.distanceLimitPercent, c.newPercent) << c.what;
+    }
+}
+
+TEST(Distance, NoGaugeAreaIsOutOfRange)
+{
+    VoltageDropInput in;
+    in.distanceSystem = PhaseSystem::Single;
+    in.distanceVoltage = "120";
+    in.distanceAmps = "20";
+    in.distanceLimitVolts = "3";
+    in.distanceGauge = 99; // outside the list, nothing computed before
+    EXPECT_EQ(VoltageDropCalculate(in).distance, "Out of Range");
+    in.distanceAmps = "2x";
+    EXPECT_EQ(VoltageDropCalculate(in).distance, "");
 }
 
 TEST(Distance, LongestRunForALimit)

@@ -247,6 +247,28 @@ TEST(PhotometricEvaluate, NonFiniteOrUnreadableInputsFail)
     EXPECT_EQ(hidden.resultA, "6");
 }
 
+// Nothing entered yet (every input the row uses reads 0, as on a fresh record)
+// is no invalid entry; a failure with anything entered is.
+TEST(PhotometricCalculation, WarningOnlyOnceSomethingWasEntered)
+{
+    for (const FormulaRow& row : formulaRows()) {
+        const std::size_t target = std::size_t(row.target);
+        const auto items = knowingItems(target);
+        std::size_t choice = 0;
+        while (choice < items.size() && items[choice] != row.knowing)
+            ++choice;
+        const Calculation c = PhotoMetricCalculation(target, choice, {"0", "0", "0"}, Values{});
+        EXPECT_FALSE(c.warn) << row.formula;
+    }
+    const std::size_t d = idx(Quantity::D);
+    const Calculation zeroCd = PhotoMetricCalculation(d, 6, {"0", "5", "0"}, Values{});
+    EXPECT_FALSE(zeroCd.ok);
+    EXPECT_TRUE(zeroCd.warn);
+    const Calculation unreadable = PhotoMetricCalculation(d, 6, {"4,5.2", "5", "0"}, Values{});
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_TRUE(unreadable.warn);
+}
+
 TEST(PhotometricTexts, InputsInGeneralFormatResultsWithTwoDecimals)
 {
     EXPECT_EQ(inputText(4.358898943540674), "4.35889894354067");

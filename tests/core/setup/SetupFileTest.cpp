@@ -58,13 +58,31 @@ protected:
     fs::path file;
 };
 
-TEST_F(SetupFileTest, MissingFileIsCreatedAsZeroRecord)
+TEST_F(SetupFileTest, MissingFileIsCreatedAsANewRecord)
 {
     const tvx::SetupLoadResult r = tvx::loadSetupFile(file);
     EXPECT_EQ(r.status, SetupLoadStatus::CreatedNew);
     EXPECT_TRUE(r.message.empty());
-    EXPECT_EQ(r.record, tvx::SetupRecord{});
-    EXPECT_EQ(readAll(file), std::string(setup::RecordSize, '\0'));
+    EXPECT_EQ(r.record, tvx::newSetupRecord());
+    // Zero but for "Confirm save list when closing a module", which is on.
+    EXPECT_EQ(r.record.get(setup::ConfirmSaveList), 1);
+    std::string expected(setup::RecordSize, '\0');
+    expected[setup::ConfirmSaveList.offset] = '\x01';
+    EXPECT_EQ(readAll(file), expected);
+}
+
+TEST_F(SetupFileTest, ExistingFilesKeepTheUsersConfirmChoice)
+{
+    // A whole record with the preference off keeps it off.
+    tvx::SetupRecord off;
+    tvx::saveSetupFile(file, off);
+    EXPECT_EQ(tvx::loadSetupFile(file).record.get(setup::ConfirmSaveList), 0);
+    // A short file that holds the preference keeps it; one cut before it
+    // starts from the new record's default.
+    writeAll(file, std::string(40, '\0'));
+    EXPECT_EQ(tvx::loadSetupFile(file).record.get(setup::ConfirmSaveList), 0);
+    writeAll(file, std::string(36, '\0'));
+    EXPECT_EQ(tvx::loadSetupFile(file).record.get(setup::ConfirmSaveList), 1);
 }
 
 TEST_F(SetupFileTest, MissingFileInMissingFolderReportsCreateFailure)
@@ -73,7 +91,7 @@ TEST_F(SetupFileTest, MissingFileInMissingFolderReportsCreateFailure)
     const tvx::SetupLoadResult r = tvx::loadSetupFile(nowhere);
     EXPECT_EQ(r.status, SetupLoadStatus::CreateFailed);
     EXPECT_NE(r.message.find("TvxSetup.tvx"), std::string::npos) << r.message;
-    EXPECT_EQ(r.record, tvx::SetupRecord{});
+    EXPECT_EQ(r.record, tvx::newSetupRecord());
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
 }
 
@@ -140,7 +158,7 @@ TEST_F(SetupFileTest, EmptyFileCountsAsShort)
     writeAll(file, "");
     const tvx::SetupLoadResult r = tvx::loadSetupFile(file);
     EXPECT_EQ(r.status, SetupLoadStatus::Short);
-    EXPECT_EQ(r.record, tvx::SetupRecord{});
+    EXPECT_EQ(r.record, tvx::newSetupRecord());
     EXPECT_EQ(r.damagedCopy, dir / "TvxSetup.tvx.bad");
     EXPECT_TRUE(fs::exists(r.damagedCopy));
 }
@@ -151,7 +169,7 @@ TEST_F(SetupFileTest, UnreadableFileIsReportedAndLeftAlone)
     const tvx::SetupLoadResult r = tvx::loadSetupFile(file);
     EXPECT_EQ(r.status, SetupLoadStatus::ReadFailed);
     EXPECT_FALSE(r.message.empty());
-    EXPECT_EQ(r.record, tvx::SetupRecord{});
+    EXPECT_EQ(r.record, tvx::newSetupRecord());
     EXPECT_TRUE(fs::is_directory(file));
 }
 
