@@ -166,7 +166,10 @@ TEST(DmxListFile, BadValueKeepsTheRowsReadBefore)
     DmxListFixture list;
     const DmxListLoad load = loadDmxListFile(file, list.table);
     ASSERT_TRUE(load.readError);
-    EXPECT_EQ(*load.readError, "'four' is not a valid integer value for field '# of Ch'");
+    // The reader's message first, then where the load stopped.
+    EXPECT_EQ(load.readError->substr(0, load.readError->find('\n')),
+              "'four' is not a valid integer value for field '# of Ch'");
+    EXPECT_NE(load.readError->find("line 3"), std::string::npos);
     EXPECT_EQ(load.rowsAdded, 1u);
     EXPECT_EQ(load.description, "Rig");
 }

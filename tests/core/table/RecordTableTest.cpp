@@ -521,8 +521,9 @@ TEST(RecordTableSort, BulkEditsMatchAFullRebuild)
                 t.post();
                 break;
             case 4:
-                if (t.recordCount() > 0)
+                if (t.recordCount() > 0) {
                     ASSERT_TRUE(t.removeRecord(t.recordAt(rng() % t.recordCount()).id));
+                }
                 break;
             case 5:
                 if (t.recordCount() > 1) {
