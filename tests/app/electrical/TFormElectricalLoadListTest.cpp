@@ -305,10 +305,10 @@ private slots:
             QVERIFY(f.window);
             QCOMPARE(f.list().recordCount(), std::size_t(1));
         }
-        if (saveFails)
+        if (saveFails) // the message, then the system's reason
             QCOMPARE(f.prompts.askedTexts().last(),
                      QStringLiteral("Cannot save the Electrical Load List, this file must be already open by another "
-                                    "application"));
+                                    "application\nNo such file or directory"));
     }
 
     void balancingFromTheWindow()
