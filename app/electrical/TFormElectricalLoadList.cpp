@@ -384,11 +384,11 @@ void TFormElectricalLoadList::selectSystem(PowerSystem system)
     singlePhase_->setChecked(!three);
     threePhase_->setChecked(three);
     ListGrid* grid = listGrid();
-    QTableView* view = grid->view();
+    RecordGrid* view = grid->view();
     for (int c = kFirstThreePhaseColumn; c <= kLastThreePhaseColumn; ++c) {
         view->setColumnHidden(c, !three);
         if (three)
-            view->setColumnWidth(c, kThreePhaseColumnWidth);
+            view->setDefaultColumnWidth(c, kThreePhaseColumnWidth);
     }
     grid->setColumnTitle(kAmpXColumn, three ? QStringLiteral("Amp X-Y") : QStringLiteral("Amp X"));
     grid->setColumnTitle(kAmpXColumn + 1, three ? QStringLiteral("Amp Y-Z") : QStringLiteral("Amp Y"));

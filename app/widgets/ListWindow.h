@@ -40,6 +40,8 @@ class QHBoxLayout;
 class ListWindow : public ModuleWindow {
     Q_OBJECT
 public:
+    ~ListWindow() override;
+
     tvx::RecordTable& listTable() const { return *table_; }
     ListGrid* listGrid() const { return grid_; }
     CataloguePane* cataloguePane() const { return pane_; }
@@ -68,7 +70,6 @@ protected:
     };
 
     ListWindow(AppContext& context, QWidget* parent = nullptr);
-    ~ListWindow() override;
 
     // Builds the window: catalogue pane (if any) over the module's panel
     // (made by `makeTop` once the pane exists, so it may place the pane's

@@ -152,6 +152,11 @@ void RecordGrid::setDefaultColumnWidths(const std::vector<int>& widths)
         setColumnWidth(c, std::max(widths[std::size_t(c)], titleWidth(c)));
 }
 
+void RecordGrid::setDefaultColumnWidth(int column, int width)
+{
+    setColumnWidth(column, std::max(width, titleWidth(column)));
+}
+
 void RecordGrid::fitColumnTo(int column, const QString& text, const QFont* font)
 {
     if (column < 0 || column >= model_->columnCount() || isColumnHidden(column) || text.isEmpty())

@@ -45,6 +45,7 @@ public:
 
     // Widths of a first use: each at least as wide as its title.
     void setDefaultColumnWidths(const std::vector<int>& widths);
+    void setDefaultColumnWidth(int column, int width);
     // Widens the column when `text` (in `font`, the grid's when omitted)
     // does not fit; never narrows it.
     void fitColumnTo(int column, const QString& text, const QFont* font = nullptr);
