@@ -1,6 +1,6 @@
 #include "electrical/TFormElectricalLoadPrint1ph.h"
 
-#include "electrical/TFormElectricalLoadPrintFrame.h"
+#include "reports/ColumnReport.h"
 
 namespace elecl = tvx::electrical::elecl;
 
@@ -14,17 +14,21 @@ TFormElectricalLoadPrint1ph::TFormElectricalLoadPrint1ph(AppContext& context, tv
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::vector<ElectricalLoadReport::Column> columns = {
-        {QStringLiteral("No"), 10, QString(), q(totals.deviceName), right},
-        {QStringLiteral("Device Name"), 84, f(elecl::DeviceName), QString(), left},
-        {QStringLiteral("Watts"), 26, f(elecl::Watts), q(totals.watts), right},
-        {QStringLiteral("Voltage"), 22, f(elecl::Voltage), q(totals.voltage), right},
-        {QStringLiteral("Amps"), 22, f(elecl::Amperage), q(totals.amperage), right},
-        {QStringLiteral("Pf"), 14, f(elecl::PowerFactor), QString(), right},
-        {QStringLiteral("Phase Used"), 20, f(elecl::UsedPhase), q(totals.usedPhase), centre},
-        {QStringLiteral("X"), 20, f(elecl::AmpX), q(totals.ampX), right},
-        {QStringLiteral("Y"), 20, f(elecl::AmpY), q(totals.ampY), right},
-        {QStringLiteral("N"), 20, f(elecl::AmpN), q(totals.ampN), right},
+    const std::vector<ColumnReport::Column> columns = {
+        {{QStringLiteral("No")}, 10, QString(), right, q(totals.deviceName)},
+        {{QStringLiteral("Device Name")}, 84, f(elecl::DeviceName), left, QString()},
+        {{QStringLiteral("Watts")}, 26, f(elecl::Watts), right, q(totals.watts)},
+        {{QStringLiteral("Voltage")}, 22, f(elecl::Voltage), right, q(totals.voltage)},
+        {{QStringLiteral("Amps")}, 22, f(elecl::Amperage), right, q(totals.amperage)},
+        {{QStringLiteral("Pf")}, 14, f(elecl::PowerFactor), right, QString()},
+        {{QStringLiteral("Phase Used")}, 20, f(elecl::UsedPhase), centre, q(totals.usedPhase)},
+        {{QStringLiteral("X")}, 20, f(elecl::AmpX), right, q(totals.ampX)},
+        {{QStringLiteral("Y")}, 20, f(elecl::AmpY), right, q(totals.ampY)},
+        {{QStringLiteral("N")}, 20, f(elecl::AmpN), right, q(totals.ampN)},
     };
-    ElectricalLoadReport::build(report_, context, table, columns, description, {});
+    ColumnReport::Layout layout;
+    layout.heading = QStringLiteral("Electrical Load Report");
+    layout.secondLine = description;
+    layout.titleInFooter = false;
+    ColumnReport::build(report_, context, table, columns, layout);
 }

@@ -1,6 +1,6 @@
 #include "electrical/TFormElectricalLoadPrint3ph.h"
 
-#include "electrical/TFormElectricalLoadPrintFrame.h"
+#include "reports/ColumnReport.h"
 
 namespace elecl = tvx::electrical::elecl;
 
@@ -14,22 +14,26 @@ TFormElectricalLoadPrint3ph::TFormElectricalLoadPrint3ph(AppContext& context, tv
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::vector<ElectricalLoadReport::Column> columns = {
-        {QStringLiteral("No"), 9, QString(), q(totals.deviceName), right},
-        {QStringLiteral("Device Name"), 57, f(elecl::DeviceName), QString(), left},
-        {QStringLiteral("Watts"), 22, f(elecl::Watts), q(totals.watts), right},
-        {QStringLiteral("Voltage"), 19, f(elecl::Voltage), q(totals.voltage), right},
-        {QStringLiteral("Amps"), 18, f(elecl::Amperage), q(totals.amperage), right},
-        {QStringLiteral("Pf"), 13, f(elecl::PowerFactor), QString(), right},
-        {QStringLiteral("Phase Used"), 21, f(elecl::UsedPhase), q(totals.usedPhase), centre},
-        {QStringLiteral("X"), 14, f(elecl::AmpX), q(totals.ampX), right},
-        {QStringLiteral("Y"), 14, f(elecl::AmpY), q(totals.ampY), right},
-        {QStringLiteral("Z"), 14, f(elecl::AmpZ), q(totals.ampZ), right},
-        {QStringLiteral("X-N"), 14, f(elecl::AmpXN), q(totals.ampXN), right},
-        {QStringLiteral("Y-N"), 14, f(elecl::AmpYN), q(totals.ampYN), right},
-        {QStringLiteral("Z-N"), 14, f(elecl::AmpZN), q(totals.ampZN), right},
-        {QStringLiteral("N"), 14, f(elecl::AmpN), q(totals.ampN), right},
+    const std::vector<ColumnReport::Column> columns = {
+        {{QStringLiteral("No")}, 9, QString(), right, q(totals.deviceName)},
+        {{QStringLiteral("Device Name")}, 57, f(elecl::DeviceName), left, QString()},
+        {{QStringLiteral("Watts")}, 22, f(elecl::Watts), right, q(totals.watts)},
+        {{QStringLiteral("Voltage")}, 19, f(elecl::Voltage), right, q(totals.voltage)},
+        {{QStringLiteral("Amps")}, 18, f(elecl::Amperage), right, q(totals.amperage)},
+        {{QStringLiteral("Pf")}, 13, f(elecl::PowerFactor), right, QString()},
+        {{QStringLiteral("Phase Used")}, 21, f(elecl::UsedPhase), centre, q(totals.usedPhase)},
+        {{QStringLiteral("X")}, 14, f(elecl::AmpX), right, q(totals.ampX)},
+        {{QStringLiteral("Y")}, 14, f(elecl::AmpY), right, q(totals.ampY)},
+        {{QStringLiteral("Z")}, 14, f(elecl::AmpZ), right, q(totals.ampZ)},
+        {{QStringLiteral("X-N")}, 14, f(elecl::AmpXN), right, q(totals.ampXN)},
+        {{QStringLiteral("Y-N")}, 14, f(elecl::AmpYN), right, q(totals.ampYN)},
+        {{QStringLiteral("Z-N")}, 14, f(elecl::AmpZN), right, q(totals.ampZN)},
+        {{QStringLiteral("N")}, 14, f(elecl::AmpN), right, q(totals.ampN)},
     };
-    ElectricalLoadReport::build(report_, context, table, columns, description,
-                                {q(totals.labelX), q(totals.labelY), q(totals.labelZ)});
+    ColumnReport::Layout layout;
+    layout.heading = QStringLiteral("Electrical Load Report");
+    layout.secondLine = description;
+    layout.titleInFooter = false;
+    layout.secondTotals = {q(totals.labelX), q(totals.labelY), q(totals.labelZ)};
+    ColumnReport::build(report_, context, table, columns, layout);
 }
