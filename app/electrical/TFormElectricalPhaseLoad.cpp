@@ -177,8 +177,3 @@ void TFormElectricalPhaseLoad::Clear1Click()
     else
         single_->clearAll();
 }
-
-void TFormElectricalPhaseLoad::Close1Click()
-{
-    close();
-}

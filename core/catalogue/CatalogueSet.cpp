@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueSchemas.h"
 #include "common/AtomicFile.h"
 #include "common/Error.h"
+#include "table/ListKind.h"
 #include "table/TableFile.h"
 
 #include <algorithm>
@@ -429,6 +430,12 @@ ImportResult CatalogueSet::importFixtures(const std::filesystem::path& file)
     ImportResult result;
     const std::size_t before = fixture_->totalCount();
     try {
+        // A file whose header names no fixture column (another list, any
+        // other file) would add blank fixtures: it adds nothing.
+        if (!checkListFile(file, fixture_->fields()).isList) {
+            result.error = file.filename().string() + " is not a fixture list: no fixture was imported";
+            return result;
+        }
         const LoadResult loaded = loadInto(*fixture_, file, fixture::FixtureName);
         if (!loaded.clean())
             result.error = loaded.message;

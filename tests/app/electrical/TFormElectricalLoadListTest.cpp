@@ -1,5 +1,6 @@
 #include "ModuleFixture.h"
 #include "catalogue/CatalogueSchemas.h"
+#include "electrical/LoadBalance.h"
 #include "electrical/LoadListSchema.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "electrical/TFormElectricalLoadPrint1ph.h"
@@ -8,8 +9,11 @@
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
 #include "widgets/ListGrid.h"
+#include "widgets/RecordGrid.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -39,7 +43,11 @@ struct Fixture : ModuleFixture<TFormElectricalLoadList> {
     Fixture()
     {
         context->catalogues().openAll();
-        const FixtureRow rows[] = {{"Par 64", 1000, 0}, {"LED Wash", 240, 0.95}, {"Dimmer Rack", 2400, 1}};
+        addFixtures({{"Par 64", 1000, 0}, {"LED Wash", 240, 0.95}, {"Dimmer Rack", 2400, 1}});
+    }
+
+    void addFixtures(std::initializer_list<FixtureRow> rows)
+    {
         tvx::RecordTable& user = context->catalogues().TableFixtureUser();
         for (const FixtureRow& r : rows) {
             user.append();
@@ -52,8 +60,6 @@ struct Fixture : ModuleFixture<TFormElectricalLoadList> {
     }
 
     tvx::RecordTable& list() { return window->list().table(); }
-
-    void click(const char* name) { get<QToolButton>(name)->click(); }
 
     // Makes a catalogue record current and adds it `count` times at working-voltage item `item`.
     void add(const char* fixture, int item, int count = 1)
@@ -305,10 +311,10 @@ private slots:
             QVERIFY(f.window);
             QCOMPARE(f.list().recordCount(), std::size_t(1));
         }
-        if (saveFails)
+        if (saveFails) // the message, then the system's reason
             QCOMPARE(f.prompts.askedTexts().last(),
                      QStringLiteral("Cannot save the Electrical Load List, this file must be already open by another "
-                                    "application"));
+                                    "application\nNo such file or directory"));
     }
 
     void balancingFromTheWindow()
@@ -325,6 +331,131 @@ private slots:
         f.click("Button_BalancePhasesPerPhases");
         QCOMPARE(f.phaseOf(0), QStringLiteral("X-Y")); // sorted by current, largest first
         QCOMPARE(f.window->listGrid()->footerText(0), QStringLiteral("Qty of Device: 5"));
+    }
+
+    void anEditReachesEverySelectedRow()
+    {
+        Fixture f;
+        TFormElectricalLoadList& w = f.open();
+        f.add("Par 64", 1, 3);
+        w.listGrid()->selectAll();
+        f.type(QStringLiteral("EditWatt"), QStringLiteral("750"));
+        f.type(QStringLiteral("EditPf"), QStringLiteral("0.8"));
+        for (std::size_t row = 0; row < 3; ++row) {
+            QCOMPARE(f.number(row, elecl::ColWatts), 750.0);
+            QCOMPARE(f.number(row, elecl::ColPowerFactor), 0.8);
+        }
+        QCOMPARE(w.listGrid()->selectedOrCurrent().size(), std::size_t(3));
+    }
+
+    void aRefusedValueShowsTheRecordsValueAgain()
+    {
+        Fixture f;
+        f.open();
+        f.add("LED Wash", 1);
+        QCOMPARE(f.fieldText(QStringLiteral("EditPf")), QStringLiteral("0.95"));
+        f.prompts.clear();
+        f.type(QStringLiteral("EditPf"), QStringLiteral("5"));
+        QCOMPARE(f.prompts.asked().size(), 1); // the table's range message
+        QCOMPARE(f.number(0, elecl::ColPowerFactor), 0.95);
+        QCOMPARE(f.fieldText(QStringLiteral("EditPf")), QStringLiteral("0.95"));
+    }
+
+    void totalsAndTitlesAreNeverCut()
+    {
+        Fixture f;
+        f.addFixtures({{"Stadium", 100000000, 1}, {"Heater", 110460, 1}});
+        TFormElectricalLoadList& w = f.open();
+        f.add("Heater", 1); // 920.5 A on X-N at 120 V
+        QTableView* view = w.listGrid()->view();
+        const QFontMetrics fm = w.listGrid()->footer()->fontMetrics();
+        const auto checkWhole = [&](const char* expected) {
+            QStringList footers;
+            for (int c = 1; c < view->model()->columnCount(); ++c) {
+                const QString text = w.listGrid()->footerText(c);
+                footers << text;
+                if (!view->isColumnHidden(c))
+                    QVERIFY2(fm.horizontalAdvance(text) + 7 <= view->columnWidth(c), qPrintable(text));
+                const QString title = w.listGrid()->columnTitle(c);
+                if (!view->isColumnHidden(c))
+                    QVERIFY2(view->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8 <= view->columnWidth(c),
+                             qPrintable(title));
+            }
+            QVERIFY2(footers.contains(QLatin1String(expected)), qPrintable(footers.join(QLatin1Char('|'))));
+        };
+        checkWhole("920.5 A");
+        f.add("Stadium", 0);
+        checkWhole("100110460 W");
+        // The row numbers fit the largest one.
+        f.add("Heater", 1, 120);
+        QVERIFY(view->verticalHeader()->width() >= view->verticalHeader()->fontMetrics().horizontalAdvance("122"));
+    }
+
+    void aStoppedLoadSaysWhere()
+    {
+        Fixture f;
+        f.open();
+        const QString path = f.folder() + QStringLiteral("bad.EL3");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("\"Device name\",\"Watt\",\"Volt\",\r\n");
+        for (int i = 0; i < 5; ++i)
+            out.write("\"Par\",\"500\",\"120\",\r\n");
+        out.write("\"Par\",\"five hundred\",\"120\",\r\n");
+        out.close();
+        f.prompts.queuePath(path);
+        f.click("ElecL_Open");
+        QCOMPARE(f.prompts.asked().size(), 1);
+        const QString text = f.prompts.askedTexts().first();
+        QVERIFY2(text.contains(QStringLiteral("'five hundred' is not a valid floating point value")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("bad.EL3, line 7: the 5 rows before this line were loaded.")),
+                 qPrintable(text));
+        QCOMPARE(f.list().totalCount(), std::size_t(5));
+    }
+
+    void aLongListsReportNeverPrintsTextOverText()
+    {
+        Fixture f;
+        TFormElectricalLoadList& w = f.open();
+        for (int i = 0; i < 2; ++i) {
+            w.list().addDevice({"Moving Head Spot 1200 with a long name", 1900, 0.97}, "120", 1000);
+            w.list().addDevice({"Dimmer", 2400, 1}, "208", 50);
+        }
+        tvx::electrical::balanceByDevice(w.list());
+        TFormElectricalLoadPrint3ph print(*f.context, f.list(), w.list().footer(), QStringLiteral("Arena"));
+        const LaidOutReport laid = layoutReport(print.report());
+        QVERIFY(laid.pageCount() > 10);
+        for (int page : {0, laid.pageCount() - 1}) {
+            // Each text's drawn extent, by line of the page.
+            struct Extent {
+                double top, left, right;
+                QString text;
+            };
+            std::vector<Extent> extents;
+            for (const LaidOutItem& item : laid.pages[std::size_t(page)].items) {
+                if (item.kind != LaidOutItem::Kind::Text || item.text.isEmpty())
+                    continue;
+                const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
+                double left = item.rect.left();
+                if (item.alignment & Qt::AlignRight)
+                    left = item.rect.right() - width;
+                else if (item.alignment & Qt::AlignHCenter)
+                    left = item.rect.center().x() - width / 2;
+                extents.push_back({item.rect.top(), left, left + width, item.text});
+            }
+            for (std::size_t a = 0; a < extents.size(); ++a) {
+                for (std::size_t b = a + 1; b < extents.size(); ++b) {
+                    const Extent& x = extents[a];
+                    const Extent& y = extents[b];
+                    if (std::abs(x.top - y.top) > 1)
+                        continue;
+                    QVERIFY2(x.right <= y.left + 1 || y.right <= x.left + 1,
+                             qPrintable(x.text + QStringLiteral(" / ") + y.text));
+                }
+            }
+        }
+        const QStringList totals = laid.pages.back().texts();
+        QVERIFY(totals.contains(QString::fromStdString(w.list().footer().ampXN)));
     }
 
     void reportsListTheDevicesAndTotals()
