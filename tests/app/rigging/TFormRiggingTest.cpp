@@ -1,4 +1,5 @@
 #include "ModuleFixture.h"
+#include "reports/ColumnReport.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportFrames.h"
 #include "reports/ReportLayout.h"
@@ -621,12 +622,27 @@ private slots:
         QVERIFY(page.hasText(QStringLiteral("Truss 1")));
         const QStringList texts = page.texts();
         QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(QChar(0xB0)); }));
-        QVERIFY(page.hasText(QStringLiteral("Any rigging must be done by a professional qualified person")));
+        std::vector<const LaidOutItem*> heads;
+        for (const LaidOutItem& item : page.items)
+            if (item.band == BandKind::ColumnHeader && item.kind == LaidOutItem::Kind::Text)
+                heads.push_back(&item);
+        std::sort(heads.begin(), heads.end(),
+                  [](const LaidOutItem* a, const LaidOutItem* b) { return a->rect.left() < b->rect.left(); });
         QStringList titles;
-        for (int i = 0; i < 23; ++i)
-            titles << page.textsNamed(TFormRiggingPrint1::ColumnTitlePrefix + QString::number(i)).value(0);
+        for (const LaidOutItem* item : heads)
+            titles << item->text;
         QCOMPARE(titles, (QStringList{"No", "Point Name", "Ay", "By", "Ax", "Ax1", "Bx1", "LgA", "LgB", "Stg", "Tm",
                                       "H1", "H2", "Br", "BrA", "BrB", "LA", "LAx", "LAy", "LB", "LBx", "LBy", "L"}));
+        // Rules after No, Point Name, H2 and BrB, in the header and on every record.
+        QStringList rules;
+        for (const LaidOutItem& item : page.items)
+            if (item.kind == LaidOutItem::Kind::Line && item.name.startsWith(ColumnReport::RuleName) &&
+                item.band == BandKind::ColumnHeader)
+                rules << item.name.mid(ColumnReport::RuleName.size());
+        QCOMPARE(rules, (QStringList{"0", "1", "12", "15"}));
+        QCOMPARE(page.textsNamed(RiggingReportFrame::SafetyLabel), QStringList{RiggingReportFrame::SafetyText});
+        QCOMPARE(page.textsNamed(ReportFrames::FooterTextLabel),
+                 QStringList{QStringLiteral("This report was produce by the Trovanex Voze for Crew Chief")});
         const double right = laid.pageWidth - laid.margin;
         for (const LaidOutItem& item : page.items)
             QVERIFY2(item.rect.normalized().right() <= right + 1, qPrintable(item.text));
