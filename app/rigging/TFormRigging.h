@@ -55,12 +55,6 @@ public:
     void Rig_ClearValueClick();
     void Rig_PrintChartClick();
     void ButtonRig_PrintFormulasClick();
-    // The point list's commands.
-    void ButtonGetValueClick();
-    void Rig_AddClick();
-    void ButtonSendValueClick();
-    void Rig_ClearLineClick();
-    void Rig_PrintClick();
 
 protected:
     // The list-window base.
@@ -78,6 +72,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The point list's commands.
+    void ButtonGetValueClick();
+    void Rig_AddClick();
+    void ButtonSendValueClick();
+    void Rig_ClearLineClick();
+    void Rig_PrintClick();
+
     void buildRigPicture(QWidget* client);
     void buildLoadPicture(QWidget* client);
     void buildOptions(QWidget* client);
