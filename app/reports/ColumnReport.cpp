@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kRowHeight = ReportUnits::pt(13);
 constexpr double kPad = ReportUnits::pt(2);
+constexpr double kNoteGap = ReportUnits::pt(3);
+constexpr double kRulePen = ReportUnits::pt(0.75);
 // Texts are not set below this share of their size.
 constexpr double kSmallestScale = 0.5;
 
@@ -76,15 +78,23 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
     const bool anyTotal = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.isEmpty(); });
     const double totalsHeight = (anyTotal ? kRowHeight + ReportUnits::pt(4) : 0) +
                                 (layout.secondTotals.isEmpty() ? 0 : kRowHeight);
+    const double noteHeight = layout.footerNote.isEmpty() ? 0 : kNoteGap + kRowHeight;
+    const auto secondField = [&layout](std::size_t column) {
+        return column < layout.secondFields.size() ? layout.secondFields[column] : QString();
+    };
+    const bool twoLineRecords = std::any_of(layout.secondFields.begin(), layout.secondFields.end(),
+                                            [](const QString& f) { return !f.isEmpty(); });
+    const double detailHeight = twoLineRecords ? 2 * kRowHeight + ReportUnits::pt(2) : kRowHeight;
     ReportFrames::ListFrameOptions options;
     options.secondLine = layout.secondLine;
     options.titleInFooter = layout.titleInFooter;
-    options.notesHeight = totalsHeight;
+    options.notesHeight = totalsHeight + noteHeight;
     ReportFrames::addListFrame(report, layout.heading, options);
 
     const ReportFont headFont = ReportFont::arial(layout.fontPoints).withBold().withColor(reportNavy());
     const ReportFont lineFont = ReportFont::arial(layout.fontPoints);
     const ReportFont totalsFont = ReportFont::arial(layout.fontPoints).withBold();
+    const ReportFont secondFont = lineFont.withItalic();
 
     // The room each column needs: its titles, every value it prints, its total.
     const tvx::TextSeparators separators{report.locale().decimalPoint().toStdString(),
@@ -100,6 +110,13 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
             need = std::max(need, textWidth(headFont, title));
         if (!c.total.isEmpty() && !(i == 0 && layout.firstTotalSpansTwo))
             need = std::max(need, textWidth(totalsFont, c.total));
+        if (const auto index = table.indexOf(secondField(i).toStdString()); index && !secondField(i).isEmpty()) {
+            const QFontMetricsF secondMetrics(reportQFont(secondFont));
+            const tvx::Field& field = table.field(*index);
+            for (std::size_t row = 0; row < table.recordCount(); ++row)
+                need = std::max(need, secondMetrics.horizontalAdvance(QString::fromStdString(
+                                          tvx::fieldDisplayText(field, table.valueAt(row, *index), separators))));
+        }
         if (c.field.isEmpty()) {
             need = std::max(need, lineMetrics.horizontalAdvance(QString::number(std::max<std::size_t>(1, table.recordCount()))));
         } else if (const auto index = table.indexOf(c.field.toStdString())) {
@@ -116,7 +133,7 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
     ReportBand& head = report.addBand(BandKind::ColumnHeader, headerHeight);
     head.add(ReportElement::frame(QRectF(0, 0, width, headerHeight - ReportUnits::pt(2)), 0, Qt::transparent,
                                   QColor(0xE4, 0xE8, 0xF2)));
-    ReportBand& detail = report.addBand(BandKind::Detail, kRowHeight, &table);
+    ReportBand& detail = report.addBand(BandKind::Detail, detailHeight, &table);
     ReportBand* footer = report.band(BandKind::PageFooter);
 
     const auto scaled = [](ReportFont font, double s) {
@@ -138,6 +155,9 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
             detail.add(ReportElement::systemValue(cell, SystemValue::DetailNumber, scaled(lineFont, s), c.alignment));
         else
             detail.add(ReportElement::field(cell, c.field, scaled(lineFont, s), c.alignment));
+        if (!secondField(i).isEmpty())
+            detail.add(ReportElement::field(cell.translated(0, kRowHeight), secondField(i), scaled(secondFont, s),
+                                            c.alignment));
         if (footer != nullptr && !c.total.isEmpty()) {
             QRectF totalCell(cell.x(), ReportUnits::pt(2), cell.width(), kRowHeight);
             Qt::Alignment align = c.alignment;
@@ -151,9 +171,25 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
             footer->add(ReportElement::label(totalCell, c.total, font, align, TotalsRowName + QString::number(i)));
         }
         x += w;
+        const bool ruleAfter = std::find(layout.rulesAfter.begin(), layout.rulesAfter.end(), i) != layout.rulesAfter.end();
+        if (ruleAfter && i + 1 < columns.size()) {
+            head.add(ReportElement::line(QPointF(x, 0), QPointF(x, headerHeight - ReportUnits::pt(2)), kRulePen,
+                                         reportNavy()))
+                .name = RuleName + QString::number(i);
+            detail.add(ReportElement::line(QPointF(x, 0), QPointF(x, detailHeight), kRulePen, reportNavy())).name =
+                RuleName + QString::number(i);
+        }
     }
     head.add(ReportElement::hLine(0, headerHeight - ReportUnits::pt(2), width, ReportUnits::pt(0.75), reportNavy()));
-    if (footer != nullptr) {
+    if (twoLineRecords)
+        detail.add(ReportElement::hLine(0, detailHeight - ReportUnits::pt(0.5), width, ReportUnits::pt(0.25),
+                                        QColor(0xB0, 0xB0, 0xB0)));
+    if (footer != nullptr && !layout.footerNote.isEmpty()) {
+        footer->add(ReportElement::hLine(0, totalsHeight, width, ReportUnits::pt(1), Qt::black));
+        footer->add(ReportElement::label(QRectF(0, totalsHeight + kNoteGap, width, kRowHeight), layout.footerNote,
+                                         totalsFont, Qt::AlignCenter, layout.footerNoteName));
+    }
+    if (footer != nullptr && totalsHeight > 0) {
         footer->add(ReportElement::hLine(0, ReportUnits::pt(1), width, ReportUnits::pt(0.75), reportNavy()));
         const double share = layout.secondTotals.isEmpty() ? 0 : width / double(layout.secondTotals.size());
         for (int i = 0; i < layout.secondTotals.size(); ++i) {

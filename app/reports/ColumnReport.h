@@ -16,7 +16,7 @@ class RecordTable;
 // optional second line, date, page number and the footer sentence), a column
 // header with one or two title lines per column, one detail line per record
 // of the table in its current order, and a totals row (and an optional
-// second row) at the top of the page footer.
+// second row) at the top of the page footer, then an optional footer note.
 //
 // A column always holds its widest text (title, any record's value, its
 // total): a column that needs more room than asked for takes it from columns
@@ -42,6 +42,16 @@ struct Layout {
     // The first column's total (a count) spans the first two columns.
     bool firstTotalSpansTwo = true;
     QStringList secondTotals;        // a second totals row, spread evenly; empty: none
+    // A sentence under a rule at the top of the page footer, below any
+    // totals (the rigging reports' safety line); empty: none.
+    QString footerNote;
+    QString footerNoteName;          // its element name
+    // Per column (by index; missing: none), a second field printed below the
+    // column's own in the same cell (a point's description under its name).
+    // Any of them makes each record two lines high, with a light rule under it.
+    std::vector<QString> secondFields;
+    // Vertical rules after these columns, through the header and every record.
+    std::vector<std::size_t> rulesAfter;
 };
 
 // Element names of the totals, so that code and tests can find them: the
@@ -49,6 +59,8 @@ struct Layout {
 // SecondTotalsName + index.
 inline const QString TotalsRowName = QStringLiteral("QRLabelTotals");
 inline const QString SecondTotalsName = QStringLiteral("QRLabelLineTotals");
+// The vertical rule after column i: RuleName + i (in the header and detail).
+inline const QString RuleName = QStringLiteral("QRShapeRule");
 
 // Fills `report` (created with its report title).
 void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& table, const std::vector<Column>& columns,

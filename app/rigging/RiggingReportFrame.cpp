@@ -5,7 +5,6 @@
 namespace RiggingReportFrame {
 
 namespace {
-const QString SafetyText = QStringLiteral("Any rigging must be done by a professional qualified person");
 constexpr double RuleGap = ReportUnits::pt(3);
 constexpr double NotesHeight = RuleGap + ReportUnits::pt(14);
 } // namespace

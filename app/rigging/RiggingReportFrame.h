@@ -8,6 +8,8 @@
 namespace RiggingReportFrame {
 
 inline const QString SafetyLabel = QStringLiteral("QRLabelSafety");
+// The sentence every rigging report carries above its footer.
+inline const QString SafetyText = QStringLiteral("Any rigging must be done by a professional qualified person");
 
 // secondLine: the report name under the heading (empty: none).
 void addFrame(ReportDefinition& report, const QString& heading, const QString& secondLine = {});

@@ -74,7 +74,8 @@ QString angleHint()
 
 } // namespace
 
-TFormRigging::TFormRigging(AppContext& context, QWidget* parent) : ModuleWindow(context, parent)
+TFormRigging::TFormRigging(AppContext& context, QWidget* parent)
+    : ListWindow(context, parent), points_(rg::riggingFields(), std::string(rg::kRiggingTableName))
 {
     setObjectName(QStringLiteral("FormRigging"));
     useFixedCalculatorFrame();
@@ -114,6 +115,7 @@ TFormRigging::TFormRigging(AppContext& context, QWidget* parent) : ModuleWindow(
     listPanel_->setFrameShape(QFrame::StyledPanel);
     listPanel_->setFrameShadow(QFrame::Sunken);
     listPanel_->setGeometry(ListPanelBox);
+    buildPointList();
 
     auto* safety = new QLabel(SafetyText, client);
     safety->setObjectName(QStringLiteral("oxLabel1"));
@@ -291,21 +293,17 @@ void TFormRigging::buildOptions(QWidget* client)
 
 void TFormRigging::buildMenus()
 {
-    // The list commands (open, save, export, print list, delete row, clear
-    // list) come with the rigging point list; until it is in place they stay
-    // disabled.
     QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("File1"));
-    addMenuItem(file, QStringLiteral("Open1"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [] {})
-        ->setEnabled(false);
-    addMenuItem(file, QStringLiteral("Save1"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [] {})
-        ->setEnabled(false);
-    addMenuItem(file, QStringLiteral("Export1"), QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {})
-        ->setEnabled(false);
+    addMenuItem(file, QStringLiteral("Open1"), QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                [this] { openList(); });
+    addMenuItem(file, QStringLiteral("Save1"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                [this] { saveList(); });
+    addMenuItem(file, QStringLiteral("Export1"), QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                [this] { exportList(); });
     QMenu* print = file->addMenu(QStringLiteral("Print..."));
     print->setObjectName(QStringLiteral("Print2"));
     addMenuItem(print, QStringLiteral("PrintList1"), QStringLiteral("&Print List"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                [] {})
-        ->setEnabled(false);
+                [this] { Rig_PrintClick(); });
     addMenuItem(print, QStringLiteral("PrintReferenceChart1"), QStringLiteral("Print &Reference Chart"),
                 QKeySequence(), [this] { Rig_PrintChartClick(); });
     addMenuItem(print, QStringLiteral("PrintFormulas1"), QStringLiteral("Print &Formulas"), QKeySequence(),
@@ -319,9 +317,7 @@ void TFormRigging::buildMenus()
     addMenuItem(action, QStringLiteral("ClearCurrentValue1"), QStringLiteral("Clear Current &Value"),
                 QKeySequence(Qt::CTRL | Qt::Key_D), [this] { Rig_ClearValueClick(); });
     addMenuItem(action, QStringLiteral("DeleteCurrentRow1"), QStringLiteral("Delete Current &Row"),
-                QKeySequence(Qt::CTRL | Qt::Key_Delete), [] {})
-        ->setEnabled(false);
+                QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { Rig_ClearLineClick(); });
     addMenuItem(action, QStringLiteral("ClearList1"), QStringLiteral("Clear &List"),
-                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Delete), [] {})
-        ->setEnabled(false);
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Delete), [this] { clearList(); });
 }

@@ -4,16 +4,20 @@
 #include "rigging/RigDisplay.h"
 #include "rigging/RigEditing.h"
 #include "rigging/RiggingList.h"
-#include "widgets/ModuleWindow.h"
+#include "table/RecordTable.h"
+#include "widgets/ListWindow.h"
 
 #include <array>
+#include <functional>
 
 class NumberEdit;
 class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 class QPushButton;
 class QRadioButton;
 class RigView;
@@ -25,12 +29,15 @@ class SpinButtons;
 // core (rigging/RigCalculation.h); the window only moves values between
 // the fields and the core.
 //
-// The rigging point list lives in its own panel (listPanel()); it uses
-// currentSnapshot() for Get / Add and applySendValues() for Send.
-class TFormRigging : public ModuleWindow {
+// The rigging point list (TableRigging) sits in a panel of the fixed window
+// (listPanel()); the list-window base gives it its grid, files, commands and
+// close question, the core (rigging/RiggingList.h) its operations: Get / Add
+// take currentSnapshot(), Send goes through applySendValues().
+class TFormRigging : public ListWindow {
     Q_OBJECT
 public:
     explicit TFormRigging(AppContext& context, QWidget* parent = nullptr);
+    ~TFormRigging() override;
 
     tvx::rigging::RigMode mode() const;
     // The values behind the fields, at full precision.
@@ -42,6 +49,7 @@ public:
 
     // The right-hand area that holds the rigging point list.
     QFrame* listPanel() const { return listPanel_; }
+    tvx::RecordTable& pointTable() { return points_; }
 
     // Commands.
     void Rig_ClearValueClick();
@@ -49,16 +57,38 @@ public:
     void ButtonRig_PrintFormulasClick();
 
 protected:
+    // The list-window base.
+    const tvx::ListKind& listKind() const override;
+    void writeListFile(const std::filesystem::path& path) override;
+    void readListFile(const QString& path) override;
+    void prepareSave() override;
+    QString proposedSaveName() const override;
+    void listChanged(const tvx::TableChange& change) override;
+    void applyDescription(const QString& text) override;
+
     void firstActivate() override;
     void storeValues() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The point list's commands.
+    void ButtonGetValueClick();
+    void Rig_AddClick();
+    void ButtonSendValueClick();
+    void Rig_ClearLineClick();
+    void Rig_PrintClick();
+
     void buildRigPicture(QWidget* client);
     void buildLoadPicture(QWidget* client);
     void buildOptions(QWidget* client);
     void buildMenus();
+    void buildPointList();
+    void loadListPictures();
+    // The current row's Point and Description in their edit fields.
+    void showCurrentPoint();
+    void editCurrentPoint(std::size_t field, const QString& text);
+    void runListOperation(const std::function<void()>& operation);
     NumberEdit* inputField(QWidget* parent, tvx::rigging::RigField field, const char* name, const QString& hint,
                            const QRect& box, bool spinLeft = false);
     QLabel* resultLabel(QWidget* parent, const char* name, const QString& hint, const QRect& box);
@@ -114,6 +144,20 @@ private:
     QCheckBox* increment_ = nullptr;
     QPushButton* clearValue_ = nullptr;
     QFrame* listPanel_ = nullptr;
+
+    tvx::RecordTable points_;
+    QLineEdit* editPoint_ = nullptr;
+    QLineEdit* editDescription_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    QToolButton* openButton_ = nullptr;
+    QToolButton* printButton_ = nullptr;
+    QToolButton* printChartButton_ = nullptr;
+    QToolButton* printFormulasButton_ = nullptr;
+    QToolButton* clearListButton_ = nullptr;
+    QToolButton* clearLineButton_ = nullptr;
+    QToolButton* sendButton_ = nullptr;
+    QToolButton* getButton_ = nullptr;
+    QToolButton* addButton_ = nullptr;
 
     tvx::rigging::RigDisplay shown_;
     bool busy_ = false; // writing values or results: field changes do not recalculate

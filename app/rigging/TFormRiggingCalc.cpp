@@ -242,6 +242,7 @@ void TFormRigging::firstActivate()
 {
     imageRigging_->setPixmap(QPixmap(context().resourcePath(QStringLiteral("RiggingS.bmp"))));
     imageLoad_->setPixmap(QPixmap(context().resourcePath(QStringLiteral("RiggingL.bmp"))));
+    loadListPictures();
     Rig_LoadSetup();
     applyFieldRoles();
     RigCalculate();
@@ -288,7 +289,7 @@ void TFormRigging::Rig_SaveSetup()
 
 bool TFormRigging::event(QEvent* event)
 {
-    const bool handled = ModuleWindow::event(event);
+    const bool handled = ListWindow::event(event);
     if (event->type() == QEvent::WindowActivate && centralWidget())
         centralWidget()->setFixedSize(790, 545);
     return handled;
@@ -303,7 +304,7 @@ bool TFormRigging::eventFilter(QObject* watched, QEvent* event)
         if (e != nullptr && focus->reason() == Qt::MouseFocusReason)
             QTimer::singleShot(0, e, [e]() { e->selectAll(); });
     }
-    return ModuleWindow::eventFilter(watched, event);
+    return ListWindow::eventFilter(watched, event);
 }
 
 // ---- reports ---------------------------------------------------------------

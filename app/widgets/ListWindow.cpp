@@ -52,12 +52,55 @@ ListWindow::ListWindow(AppContext& context, QWidget* parent) : ModuleWindow(cont
 
 ListWindow::~ListWindow() = default;
 
-void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*()>& makeTop,
-                           const QList<QWidget*>& bottomWidgets)
+void ListWindow::releaseList()
+{
+    subscription_.reset();
+    if (grid_ != nullptr)
+        grid_->setTable(nullptr, {});
+}
+
+void ListWindow::makeListPieces(const ListParts& parts, QWidget* parent)
 {
     parts_ = parts;
     table_ = parts.table;
 
+    grid_ = new ListGrid(parent);
+    grid_->setObjectName(QStringLiteral("PanelList"));
+    grid_->view()->setObjectName(parts.gridName);
+    grid_->footer()->setObjectName(parts.footerName);
+    grid_->setTable(table_, parts.columns);
+    grid_->setDefaultColumnWidths(parts.columnWidths);
+
+    description_ = new QLineEdit(parent);
+    description_->setObjectName(QStringLiteral("EditReportName"));
+    description_->setToolTip(
+        QStringLiteral("Enter a short description of the list, it will appear on the printed report"));
+    description_->setMaxLength(255);
+    connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) { applyDescription(text); });
+
+    progress_ = new QProgressBar(parent);
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setMaximumWidth(140);
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    subscription_ = table_->subscribe([this](const tvx::TableChange& change) {
+        modified_ = true;
+        listChanged(change);
+    });
+}
+
+void ListWindow::buildListIn(const ListParts& parts, QWidget* panel)
+{
+    ListParts own = parts;
+    own.catalogue.reset();
+    makeListPieces(own, panel);
+    modified_ = false;
+}
+
+void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*()>& makeTop,
+                           const QList<QWidget*>& bottomWidgets)
+{
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(4, 4, 4, 4);
@@ -80,12 +123,7 @@ void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*(
         lowerBox->addWidget(top_);
     }
 
-    grid_ = new ListGrid(lower);
-    grid_->setObjectName(QStringLiteral("PanelList"));
-    grid_->view()->setObjectName(parts.gridName);
-    grid_->footer()->setObjectName(parts.footerName);
-    grid_->setTable(table_, parts.columns);
-    grid_->setDefaultColumnWidths(parts.columnWidths);
+    makeListPieces(parts, lower);
     lowerBox->addWidget(grid_, 1);
 
     bottom_ = new QWidget(lower);
@@ -97,20 +135,12 @@ void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*(
         bottomBox->addWidget(w);
     }
     auto* caption = new QLabel(QStringLiteral("Report Description:"), bottom_);
-    description_ = new QLineEdit(bottom_);
-    description_->setObjectName(QStringLiteral("EditReportName"));
-    description_->setToolTip(
-        QStringLiteral("Enter a short description of the list, it will appear on the printed report"));
-    description_->setMaxLength(255);
-    connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) { applyDescription(text); });
+    description_->setParent(bottom_);
     caption->setBuddy(description_);
     bottomBox->addSpacing(8);
     bottomBox->addWidget(caption);
     bottomBox->addWidget(description_, 1);
-    progress_ = new QProgressBar(bottom_);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_->setMaximumWidth(140);
-    progress_->setTextVisible(false);
+    progress_->setParent(bottom_);
     progress_->hide();
     bottomBox->addWidget(progress_);
     lowerBox->addWidget(bottom_);
@@ -125,11 +155,6 @@ void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*(
     splitter_->setStretchFactor(splitter_->count() - 1, 1);
     outer->addWidget(splitter_);
     setCentralWidget(central);
-
-    subscription_ = table_->subscribe([this](const tvx::TableChange& change) {
-        modified_ = true;
-        listChanged(change);
-    });
 
     // A first use shows the rows asked for; a stored pane height (from 39
     // up) and a stored geometry replace this when the window is restored.

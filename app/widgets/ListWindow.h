@@ -78,6 +78,21 @@ protected:
     // from the module's constructor.
     void buildList(const ListParts& parts, const std::function<QWidget*()>& makeTop,
                    const QList<QWidget*>& bottomWidgets);
+    // For a module whose list is one area of a window it lays out itself
+    // (the rigging calculator's fixed window): makes the list grid, the
+    // description box and the (hidden) progress bar as children of `panel`,
+    // without any layout, catalogue pane or window size, and places nothing.
+    // The module positions listGrid(), descriptionEdit() and progressBar().
+    // Everything else (commands, files, close question) works as with
+    // buildList(). `parts.catalogue` is ignored. Call once from the
+    // module's constructor, instead of buildList().
+    void buildListIn(const ListParts& parts, QWidget* panel);
+    QProgressBar* progressBar() const { return progress_; }
+    // A module whose record table is a member of its own calls this first
+    // thing in its destructor: the grid and the base let go of the table
+    // before it is destroyed (closing the window on destruction still asks
+    // the grid for its titles).
+    void releaseList();
 
     // --- what a module gives
     virtual const tvx::ListKind& listKind() const = 0;
@@ -137,6 +152,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The pieces both build functions make: grid, description box, progress
+    // bar (children of `parent`) and the table's change subscription.
+    void makeListPieces(const ListParts& parts, QWidget* parent);
     bool saveWithDialog(const QString& proposedName);
     void openFile(const QString& path);
     QSize firstUseSize() const;

@@ -223,6 +223,28 @@ std::string reportNameOf(const RecordTable& table)
     return {};
 }
 
+const ListKind& riggingListKind()
+{
+    static const ListKind kind = [] {
+        ListKind k;
+        k.kindName = "a rigging point list";
+        k.tableErrorPrefix = std::string(riglistmsg::TableErrorPrefix);
+        k.tableName = std::string(kRiggingTableName);
+        k.listAlreadyEmpty = std::string(riglistmsg::ListAlreadyEmpty);
+        k.confirmClearList = std::string(riglistmsg::ConfirmClearList);
+        k.confirmClearCurrentList = std::string(riglistmsg::ConfirmClearCurrentList);
+        k.cannotSave = std::string(riglistmsg::CannotSave);
+        k.confirmSaveOnClose = std::string(riglistmsg::ConfirmSaveOnClose);
+        const std::string filter(riglistmsg::Filter);
+        const std::string extension(riglistmsg::Extension);
+        k.open = {std::string(riglistmsg::OpenTitle), filter, extension};
+        k.save = {std::string(riglistmsg::SaveTitle), filter, extension};
+        k.exportCsv.filter = std::string(riglistmsg::ExportFilter);
+        return k;
+    }();
+    return kind;
+}
+
 std::string proposedRigFileName(std::string_view reportName)
 {
     std::string name(reportName);

@@ -4,6 +4,7 @@
 #include "rigging/RigDisplay.h"
 #include "rigging/RigEditing.h"
 #include "rigging/RiggingListSchema.h"
+#include "table/ListKind.h"
 #include "table/RecordTable.h"
 
 #include <cstddef>
@@ -31,7 +32,13 @@ inline constexpr std::string_view OpenTitle = "Open Rigging Points List";
 inline constexpr std::string_view SaveTitle = "Save Rigging Points List";
 inline constexpr std::string_view Filter = "Rigging Point List (*.Rig)|*.Rig|All (*.*)|*.*";
 inline constexpr std::string_view Extension = "Rig";
+inline constexpr std::string_view TableErrorPrefix = "An Unexpected error occured in the Rigging Point list Database ";
+inline constexpr std::string_view ExportFilter = "CSV|*.CSV";
 } // namespace riglistmsg
+
+// The rigging point list as the list-window base sees it: its dialogs and
+// messages.
+const ListKind& riggingListKind();
 
 // The name a new row gets when Get finds it unnamed.
 inline constexpr std::string_view kNewPointName = "Point: ";

@@ -5,7 +5,11 @@ namespace tvx::rigging {
 std::vector<Field> riggingFields()
 {
     using namespace rig;
-    const auto number = [](const char* name) { return Field::floating(name).withDefault(0.0); };
+    // Shown (in the grid and the report) as the calculator shows its values,
+    // with two decimals at most; the files keep every digit.
+    const auto number = [](const char* name) {
+        return Field::floating(name).withDefault(0.0).withFormat(std::string(kShownNumberMask));
+    };
     const auto angle = [](const char* name) { return Field::text(name, kTextLength).withDefault(std::string("0")); };
     std::vector<Field> f;
     f.reserve(ColumnCount);

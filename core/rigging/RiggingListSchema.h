@@ -73,6 +73,8 @@ enum Column : std::size_t {
 };
 
 inline constexpr std::size_t kTextLength = 20;
+// How the list shows its numbers (a display mask).
+inline constexpr std::string_view kShownNumberMask = "0.##";
 
 } // namespace rig
 

@@ -1,15 +1,20 @@
 #include "ModuleFixture.h"
+#include "reports/ColumnReport.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportFrames.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportPreviewWindow.h"
 #include "rigging/RigView.h"
+#include "rigging/RiggingList.h"
 #include "rigging/RiggingReportFrame.h"
 #include "rigging/TFormRigging.h"
+#include "rigging/TFormRiggingPrint1.h"
 #include "rigging/TFormRiggingPrintChart.h"
 #include "rigging/TFormRiggingPrintFormulas.h"
 #include "setup/SetupLayout.h"
+#include "widgets/ListGrid.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/RecordGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +29,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace rg = tvx::rigging;
@@ -68,6 +74,20 @@ struct Fixture : ModuleFixture<TFormRigging> {
                               "Rig_Result_AngleLegA", "Rig_Result_AngleLegB", "Rig_Result_AngleLegAB"})
             out << text(n);
         return out;
+    }
+
+    tvx::RecordTable& points() const { return window->pointTable(); }
+    // A value of the current row of the point list.
+    tvx::Value point(std::size_t column) const { return points().value(column); }
+    void saveList(const QString& path)
+    {
+        prompts.queuePath(path);
+        get<QAction>(QStringLiteral("Save1"))->trigger();
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Screenshots for looking at the window by hand: set TVX_SHOT_DIR.
@@ -402,6 +422,234 @@ private slots:
             ReportDocument(laidFormulas).exportPdf(dir + QStringLiteral("/rigging-formulas.pdf"));
             ReportDocument(laidFormulas).renderPage(0, 96).save(dir + QStringLiteral("/rigging-formulas.png"));
         }
+    }
+
+    // A list with a bridle row, a position row and a row taken from a
+    // geometry that cannot hang goes to disk and comes back unchanged.
+    void rigFileSavedAndReopenedByteForByte()
+    {
+        Fixture f;
+        TFormRigging& w = f.open();
+        f.click("RadioBridleLength");
+        f.click("Rig_ClearValue");
+        f.click("Rig_Add");
+        QTest::keyClicks(f.get<QLineEdit>(QStringLiteral("DBEditDescription")), QStringLiteral("Upstage left"));
+        f.click("RadioPosition");
+        f.click("Rig_Add");
+        f.type("Rig_Edit_LegA", QStringLiteral("1"));
+        f.type("Rig_Edit_LegB", QStringLiteral("1"));
+        f.click("Rig_Add");
+        QLineEdit* name = f.get<QLineEdit>(QStringLiteral("EditReportName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Arena"));
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(3));
+        QVERIFY(w.modified());
+
+        f.prompts.queuePath(f.folder() + QStringLiteral("first.Rig"));
+        f.click("Rig_Save");
+        QVERIFY(f.prompts.asked().isEmpty());
+        QCOMPARE(f.prompts.fileDialogs().size(), 1);
+        QCOMPARE(f.prompts.fileDialogs().front().caption, QStringLiteral("Save Rigging Points List"));
+        QCOMPARE(f.prompts.fileDialogs().front().fileName, QStringLiteral("Arena.Rig"));
+        QVERIFY(!w.modified());
+        const QByteArray first = Fixture::bytes(f.folder() + QStringLiteral("first.Rig"));
+        QVERIFY(first.startsWith("\"No\",\"Point\",\"Description\",\"ReportName\",\"PointAx\""));
+        // The angles keep their sign, in the file's Windows-1252.
+        QVERIFY(first.contains("\"18.4\xB0\""));
+        QVERIFY(first.contains("\"N/A\""));
+        QVERIFY(first.contains("\"Upstage left\""));
+
+        name->clear();
+        f.prompts.queuePath(f.folder() + QStringLiteral("first.Rig"));
+        f.prompts.queueAnswer(Prompts::Answer::Yes);
+        f.click("Rig_Open");
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(3));
+        QCOMPARE(name->text(), QStringLiteral("Arena"));
+        QVERIFY(!w.modified());
+        f.saveList(f.folder() + QStringLiteral("second.Rig"));
+        QCOMPARE(Fixture::bytes(f.folder() + QStringLiteral("second.Rig")), first);
+
+        // Export writes the same columns.
+        f.prompts.queuePath(f.folder() + QStringLiteral("points.CSV"));
+        f.get<QAction>(QStringLiteral("Export1"))->trigger();
+        QVERIFY(Fixture::bytes(f.folder() + QStringLiteral("points.CSV"))
+                    .startsWith("\"No\",\"Point\",\"Description\",\"ReportName\""));
+    }
+
+    void sendRestoresTheModesOwnInputs()
+    {
+        Fixture f;
+        TFormRigging& w = f.open();
+        f.click("RadioBridleLength");
+        f.click("Rig_ClearValue");
+        f.type("Rig_Edit_Ax1", QStringLiteral("6"));
+        f.click("Rig_Add");
+        const QStringList bridleResults = f.results();
+        f.click("RadioPosition");
+        f.type("Rig_Edit_LegA", QStringLiteral("18"));
+        f.type("Rig_Edit_LegB", QStringLiteral("15"));
+        f.click("Rig_Add");
+        const QStringList positionResults = f.results();
+        const QString positionAx1 = f.text("Rig_Edit_Ax1");
+
+        f.click("Rig_ClearValue");
+        f.click("RadioBridleLength");
+        RecordGrid* grid = f.get<RecordGrid>(QStringLiteral("GridRigPoint"));
+        // The position row: the window switches mode and takes the legs; Ax1
+        // comes from the calculation, not from the row.
+        w.pointTable().last();
+        f.click("ButtonSendValue");
+        QCOMPARE(w.mode(), rg::RigMode::Position);
+        QCOMPARE(f.text("Rig_Edit_LegA"), QStringLiteral("18"));
+        QCOMPARE(f.text("Rig_Edit_LegB"), QStringLiteral("15"));
+        QCOMPARE(f.text("Rig_Edit_Ax1"), positionAx1);
+        QCOMPARE(f.results(), positionResults);
+
+        // The bridle row, by a double click in the list.
+        const QRect firstRow = grid->visualRect(grid->model()->index(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, firstRow.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, firstRow.center());
+        QCOMPARE(w.mode(), rg::RigMode::Bridle);
+        QCOMPARE(f.text("Rig_Edit_Ax1"), QStringLiteral("6"));
+        QCOMPARE(f.results(), bridleResults);
+
+        // A row without a name sends nothing.
+        QLineEdit* point = f.get<QLineEdit>(QStringLiteral("DBEditPoint"));
+        point->selectAll();
+        QTest::keyClick(point, Qt::Key_Delete);
+        f.type("Rig_Edit_Ax1", QStringLiteral("3"));
+        f.click("ButtonSendValue");
+        QCOMPARE(f.text("Rig_Edit_Ax1"), QStringLiteral("3"));
+    }
+
+    // Get stores the inputs; results that cannot be read stay empty and the
+    // angles say "N/A", never the numbers the row held before.
+    void getWithInvalidResults()
+    {
+        Fixture f;
+        TFormRigging& w = f.open();
+        f.click("RadioBridleLength");
+        f.click("Rig_ClearValue");
+        f.click("ButtonGetValue"); // an empty list gets its first row
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(1));
+        QVERIFY(f.point(rg::rig::ColPoint) == tvx::Value(std::string("Point: ")));
+        QCOMPARE(f.text("DBEditPoint"), QStringLiteral("Point: "));
+        QVERIFY(f.point(rg::rig::ColLoadA) == tvx::Value(527.0));
+
+        f.click("RadioPosition");
+        f.type("Rig_Edit_LegA", QStringLiteral("1"));
+        f.type("Rig_Edit_LegB", QStringLiteral("1"));
+        QCOMPARE(f.text("Rig_Result_LA"), QStringLiteral("N/A"));
+        f.click("ButtonGetValue");
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(1));
+        QVERIFY(f.point(rg::rig::ColLookingBridle) == tvx::Value(false));
+        QVERIFY(f.point(rg::rig::ColPointLegA) == tvx::Value(1.0));
+        for (std::size_t column : {rg::rig::ColLoadA, rg::rig::ColLoadB, rg::rig::ColLoadAx, rg::rig::ColLoadBy,
+                                   rg::rig::ColPointBx1, rg::rig::ColPointHeightAvailable})
+            QVERIFY2(tvx::isEmpty(f.point(column)), qPrintable(QString::number(column)));
+        for (std::size_t column : {rg::rig::ColBridleAngle, rg::rig::ColBridleAngleA, rg::rig::ColBridleAngleB})
+            QVERIFY(f.point(column) == tvx::Value(std::string("N/A")));
+    }
+
+    void deleteAndClearTheList()
+    {
+        Fixture f;
+        TFormRigging& w = f.open();
+        f.click("Rig_ClearLine");
+        QCOMPARE(f.prompts.askedTexts(), QStringList{QStringLiteral("List already empty")});
+        f.click("Rig_Add");
+        f.click("Rig_Add");
+        QLineEdit* name = f.get<QLineEdit>(QStringLiteral("EditReportName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Hall"));
+        // Deleting the first row moves the report name to the new first row.
+        w.pointTable().first();
+        f.get<QAction>(QStringLiteral("DeleteCurrentRow1"))->trigger();
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(1));
+        QCOMPARE(tvx::rigging::reportNameOf(w.pointTable()), std::string("Hall"));
+        QVERIFY(w.modified());
+        f.click("Rig_ClearLine");
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(0));
+        QVERIFY(!w.modified());
+        QVERIFY(!f.get<QLineEdit>(QStringLiteral("DBEditPoint"))->isEnabled());
+
+        // Clear asks first; Cancel changes nothing.
+        f.click("Rig_Add");
+        f.prompts.clear();
+        f.prompts.queueAnswer(Prompts::Answer::Cancel);
+        f.click("Rig_ClearList");
+        QCOMPARE(f.prompts.askedTexts(), QStringList{QStringLiteral("Are you sure you want to clear the list?")});
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(1));
+        QCOMPARE(name->text(), QStringLiteral("Hall"));
+        f.prompts.queueAnswer(Prompts::Answer::Ok);
+        f.click("Rig_ClearList");
+        QCOMPARE(w.pointTable().totalCount(), std::size_t(0));
+        QVERIFY(name->text().isEmpty());
+        QVERIFY(!w.modified());
+    }
+
+    void pointReportHasItsColumnsAndRules()
+    {
+        Fixture f;
+        for (const char* picture : {"Save.bmp", "Open.bmp", "Print.bmp", "grphpie.bmp", "ClearList.bmp",
+                                    "DeleteLine.bmp", "ARROWLeft.BMP", "ARROWRight.BMP", "Add.bmp"})
+            f.copyShippedResource(picture);
+        TFormRigging& w = f.open();
+        f.setup().set(tvx::setup::UserName, std::string("Crew Chief"));
+        f.click("RadioBridleLength");
+        f.click("Rig_ClearValue");
+        for (int i = 0; i < 30; ++i) {
+            f.type("Rig_Edit_Ax1", QString::number(1 + i % 19));
+            f.click("Rig_Add");
+            QLineEdit* point = f.get<QLineEdit>(QStringLiteral("DBEditPoint"));
+            point->selectAll();
+            QTest::keyClicks(point, QStringLiteral("DS %1").arg(i + 1));
+            QTest::keyClicks(f.get<QLineEdit>(QStringLiteral("DBEditDescription")), QStringLiteral("Truss %1").arg(i / 4 + 1));
+        }
+        QLineEdit* name = f.get<QLineEdit>(QStringLiteral("EditReportName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Arena tour"));
+        f.shot(QStringLiteral("rigging-list"));
+
+        TFormRiggingPrint1 print(*f.context, w.pointTable(), name->text());
+        QCOMPARE(print.report().orientation(), PageOrientation::Landscape);
+        const LaidOutReport laid = layoutReport(print.report());
+        QVERIFY(laid.pages.size() >= 2);
+        const LaidOutPage& page = laid.pages.front();
+        QVERIFY(page.hasText(QStringLiteral("Rigging Point Report")));
+        QVERIFY(page.hasText(QStringLiteral("Arena tour")));
+        QVERIFY(page.hasText(QStringLiteral("DS 1")));
+        QVERIFY(page.hasText(QStringLiteral("Truss 1")));
+        const QStringList texts = page.texts();
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(QChar(0xB0)); }));
+        std::vector<const LaidOutItem*> heads;
+        for (const LaidOutItem& item : page.items)
+            if (item.band == BandKind::ColumnHeader && item.kind == LaidOutItem::Kind::Text)
+                heads.push_back(&item);
+        std::sort(heads.begin(), heads.end(),
+                  [](const LaidOutItem* a, const LaidOutItem* b) { return a->rect.left() < b->rect.left(); });
+        QStringList titles;
+        for (const LaidOutItem* item : heads)
+            titles << item->text;
+        QCOMPARE(titles, (QStringList{"No", "Point Name", "Ay", "By", "Ax", "Ax1", "Bx1", "LgA", "LgB", "Stg", "Tm",
+                                      "H1", "H2", "Br", "BrA", "BrB", "LA", "LAx", "LAy", "LB", "LBx", "LBy", "L"}));
+        // Rules after No, Point Name, H2 and BrB, in the header and on every record.
+        QStringList rules;
+        for (const LaidOutItem& item : page.items)
+            if (item.kind == LaidOutItem::Kind::Line && item.name.startsWith(ColumnReport::RuleName) &&
+                item.band == BandKind::ColumnHeader)
+                rules << item.name.mid(ColumnReport::RuleName.size());
+        QCOMPARE(rules, (QStringList{"0", "1", "12", "15"}));
+        QCOMPARE(page.textsNamed(RiggingReportFrame::SafetyLabel), QStringList{RiggingReportFrame::SafetyText});
+        QCOMPARE(page.textsNamed(ReportFrames::FooterTextLabel),
+                 QStringList{QStringLiteral("This report was produce by the Trovanex Voze for Crew Chief")});
+        const double right = laid.pageWidth - laid.margin;
+        for (const LaidOutItem& item : page.items)
+            QVERIFY2(item.rect.normalized().right() <= right + 1, qPrintable(item.text));
+
+        const QString dir = qEnvironmentVariable("TVX_SHOT_DIR");
+        if (!dir.isEmpty())
+            ReportDocument(laid).exportPdf(dir + QStringLiteral("/rigging-points.pdf"));
     }
 
     void menusAndThePreview()

@@ -3,6 +3,7 @@
 #include "ModuleFixture.h"
 #include "catalogue/CatalogueSchemas.h"
 #include "electrical/TFormElectricalLoadList.h"
+#include "rigging/TFormRigging.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupRecord.h"
 #include "shell/AppContext.h"
@@ -32,6 +33,9 @@ struct ListWindowCase {
     // Adds `count` records the way the user does.
     std::function<void(ListWindow&, AppContext&, int count)> add;
     QString extension; // of the files the case saves
+    // Rows of a list that holds only its description (the rigging point
+    // list keeps its report name on a row of its own).
+    std::size_t descriptionOnlyRows = 0;
 };
 
 // Puts one user fixture into the catalogue and makes it current.
@@ -64,6 +68,12 @@ const std::vector<ListWindowCase>& listWindowCases()
                  w.findChild<QToolButton*>(QStringLiteral("ElecL_Add"))->click();
          },
          QStringLiteral("EL3")},
+        {"rigging point list", [](AppContext& c) -> ListWindow* { return new TFormRigging(c); },
+         [](ListWindow& w, AppContext&, int count) {
+             for (int i = 0; i < count; ++i)
+                 w.findChild<QToolButton*>(QStringLiteral("Rig_Add"))->click();
+         },
+         QStringLiteral("Rig"), 1},
     };
     return cases;
 }
@@ -241,7 +251,7 @@ private slots:
         f.save(f.file("spare"));
         f.window->descriptionEdit()->clear();
         f.open(f.file("spare"));
-        QCOMPARE(f.count(), std::size_t(0));
+        QCOMPARE(f.count(), f.kase.descriptionOnlyRows);
         QCOMPARE(f.window->descriptionEdit()->text(), QStringLiteral("Spare"));
     }
 

@@ -1,10 +1,12 @@
 #include "rigging/RiggingList.h"
 
 #include "common/Error.h"
+#include "table/FieldText.h"
 #include "table/TableFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +102,31 @@ TEST(RiggingList, SchemaAndNewRowDefaults)
     EXPECT_EQ(l.text(0, ColBridleAngleB), "0");
     EXPECT_EQ(std::get<bool>(l.at(0, ColLookingBridle)), false);
     EXPECT_TRUE(isEmpty(l.at(0, ColPoint)));
+}
+
+// The list shows numbers as the calculator does (two decimals at most) while
+// its files keep every digit; the list kind carries the list's own texts.
+TEST(RiggingList, ShownNumbersAndListTexts)
+{
+    List l;
+    const Field& legA = l.table.field(ColPointLegA);
+    EXPECT_EQ(fieldDisplayText(legA, Value(std::sqrt(1000.0))), "31.62");
+    EXPECT_EQ(fieldDisplayText(legA, Value(30.0)), "30");
+    EXPECT_EQ(fieldDisplayText(legA, Value(0.0)), "0");
+    l.table.append();
+    l.table.setField(ColPointLegA, std::sqrt(1000.0));
+    l.table.post();
+    EXPECT_NE(writeTableText(l.table).find("31.6227766016838"), std::string::npos);
+
+    const ListKind& kind = riggingListKind();
+    EXPECT_EQ(kind.save.title, "Save Rigging Points List");
+    EXPECT_EQ(kind.open.title, "Open Rigging Points List");
+    EXPECT_EQ(kind.save.filter, "Rigging Point List (*.Rig)|*.Rig|All (*.*)|*.*");
+    EXPECT_EQ(kind.save.defaultExtension, "Rig");
+    EXPECT_EQ(kind.exportCsv.filter, "CSV|*.CSV");
+    EXPECT_EQ(kind.cannotSave,
+              "Cannot save the Rigging Point List, this file must be already open by another application");
+    EXPECT_EQ(kind.confirmSaveOnClose, "Do you want to save the Rigging Point list?");
 }
 
 TEST(RiggingList, GetAndAddTakeTheCalculatorsValues)
