@@ -1,6 +1,7 @@
 // What every list window gets from the list-window base, checked on each
 // list window: one row per window in listWindowCases().
 #include "catalogue/CatalogueSchemas.h"
+#include "dmx/TFormDMXAddress2.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupRecord.h"
@@ -63,6 +64,16 @@ const std::vector<ListWindowCase>& listWindowCases()
                  w.findChild<QToolButton*>(QStringLiteral("ElecL_Add"))->click();
          },
          QStringLiteral("EL3")},
+        {"DMX address list", [](AppContext& c) -> ListWindow* { return new TFormDMXAddress2(c); },
+         [](ListWindow& w, AppContext&, int count) {
+             static int n = 0;
+             auto* name = w.findChild<QLineEdit*>(QStringLiteral("EditFixtureName"));
+             for (int i = 0; i < count; ++i) {
+                 name->setText(QStringLiteral("Spot %1").arg(++n));
+                 w.findChild<QToolButton*>(QStringLiteral("Btn_Add"))->click();
+             }
+         },
+         QStringLiteral("TVD")},
     };
     return cases;
 }
