@@ -4,6 +4,8 @@
 #include "reports/ReportFrames.h"
 #include "shell/AppContext.h"
 
+#include <QStringList>
+
 #include <vector>
 
 using namespace tvx::dmx::dmxl;
@@ -92,8 +94,14 @@ TFormDMXPrintList::TFormDMXPrintList(AppContext& context, const tvx::RecordTable
     double x = 0;
     for (const PrintColumn& c : columns) {
         const double w = ReportUnits::mm(c.widthMm) * scale;
-        head.add(ReportElement::label(QRectF(x + kPad, 0, w - 2 * kPad, kHeaderHeight - kPad), c.title, headFont,
-                                      c.alignment));
+        // One or two title lines, the last one sitting on the rule.
+        const QStringList lines = c.title.split(QLatin1Char('\n'));
+        const double lineHeight = (kHeaderHeight - kPad) / 2;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const double top = lineHeight * double(2 - lines.size() + i);
+            head.add(ReportElement::label(QRectF(x + kPad, top, w - 2 * kPad, lineHeight), lines.at(i), headFont,
+                                          c.alignment));
+        }
         detail.add(ReportElement::field(QRectF(x + kPad, 0, w - 2 * kPad, kRowHeight), c.field,
                                         c.field == CheckField ? markFont : lineFont, c.alignment));
         x += w;
