@@ -13,6 +13,7 @@
 #include "widgets/RecordGrid.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ TFormDMXAddress2::TFormDMXAddress2(AppContext& context, QWidget* parent)
     parts.table = &table_;
     for (const dmx::DmxGridColumn& c : dmx::kDmxGridColumns)
         parts.columns.push_back(c.field);
-    parts.columnWidths = {50, 44, 150, 110, 60, 60, 40, 60, 80, 70, 170};
+    parts.columnWidths = {76, 44, 150, 110, 60, 60, 40, 60, 80, 70, 170};
     parts.storedColumnWidths = setup::DmxListColumnWidths;
     parts.gridName = QStringLiteral("DBGridList");
     parts.footerName = QStringLiteral("DBGridListFooter");
@@ -403,6 +404,15 @@ void TFormDMXAddress2::firstActivate()
     fillManufacturers();
     restoreListLayout(setup::DmxGeometry);
     setModified(false);
+}
+
+bool TFormDMXAddress2::event(QEvent* event)
+{
+    const bool handled = ListWindow::event(event);
+    // The manufacturer names may have changed in a catalogue window meanwhile.
+    if (event->type() == QEvent::WindowActivate && editManufacturer_ != nullptr)
+        fillManufacturers();
+    return handled;
 }
 
 void TFormDMXAddress2::storeValues()

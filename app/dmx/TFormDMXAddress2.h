@@ -49,6 +49,7 @@ public:
 protected:
     void firstActivate() override;
     void storeValues() override;
+    bool event(QEvent* event) override;
 
     const tvx::ListKind& listKind() const override;
     void writeListFile(const std::filesystem::path& path) override;

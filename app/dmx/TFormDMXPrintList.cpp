@@ -1,27 +1,14 @@
 #include "dmx/TFormDMXPrintList.h"
 
 #include "dmx/DmxListSchema.h"
-#include "reports/ReportFrames.h"
+#include "reports/ColumnReport.h"
 #include "shell/AppContext.h"
-
-#include <QStringList>
 
 #include <vector>
 
 using namespace tvx::dmx::dmxl;
 
 namespace {
-
-constexpr double kRowHeight = ReportUnits::pt(13);
-constexpr double kHeaderHeight = ReportUnits::pt(26);
-constexpr double kPad = ReportUnits::pt(2);
-
-struct PrintColumn {
-    QString title; // one or two lines
-    double widthMm;
-    QString field;
-    Qt::Alignment alignment;
-};
 
 std::vector<tvx::Field> printedFields()
 {
@@ -51,64 +38,36 @@ TFormDMXPrintList::TFormDMXPrintList(AppContext& context, const tvx::RecordTable
         }
     }
 
-    report_.setOrientation(PageOrientation::Landscape);
-    report_.setMargins(PageMargins::Narrow);
-    ReportFrames::ListFrameOptions options;
-    options.secondLine = description;
-    options.titleInFooter = false;
-    ReportFrames::addListFrame(report_, Heading, options);
-
     const auto f = [](const char* name) { return QString::fromLatin1(name); };
+    const auto t = [](const char* a, const char* b = nullptr) {
+        QStringList lines{QString::fromLatin1(a)};
+        if (b != nullptr)
+            lines << QString::fromLatin1(b);
+        return lines;
+    };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::vector<PrintColumn> columns = {
-        {QStringLiteral("ID"), 16, f(FixtureId), left},
-        {QStringLiteral("Chn."), 12, f(Channel), right},
-        {QStringLiteral("Fixture Name"), 48, f(FixtureName), left},
-        {QStringLiteral("Manufacturer"), 34, f(Manufacturer), left},
-        {QStringLiteral("Ch per\nFixture"), 14, f(ChannelPerFixture), right},
-        {QStringLiteral("Virtual\nAddress"), 16, f(VirtualAddress), right},
-        {QStringLiteral("Port"), 10, f(Port), right},
-        {QStringLiteral("Fixture\nAddress"), 15, f(FixtureAddress), right},
-        {QStringLiteral("Address\nRange"), 24, f(AddressRange), centre},
-        {QStringLiteral("Dip-Switch\nOffset"), 18, f(AddressMinusOne), centre},
-        {QStringLiteral("Dip-Switch settings"), 48, f(DipSwitchSetting), left},
-        {QStringLiteral("Patch\nCheck"), 24, CheckField, left},
+    std::vector<ColumnReport::Column> columns = {
+        {t("ID"), 16, f(FixtureId), left, {}},
+        {t("Chn."), 12, f(Channel), right, {}},
+        {t("Fixture Name"), 48, f(FixtureName), left, {}},
+        {t("Manufacturer"), 34, f(Manufacturer), left, {}},
+        {t("Ch per", "Fixture"), 14, f(ChannelPerFixture), right, {}},
+        {t("Virtual", "Address"), 16, f(VirtualAddress), right, {}},
+        {t("Port"), 10, f(Port), right, {}},
+        {t("Fixture", "Address"), 15, f(FixtureAddress), right, {}},
+        {t("Address", "Range"), 24, f(AddressRange), centre, {}},
+        {t("Dip-Switch", "Offset"), 18, f(AddressMinusOne), centre, {}},
+        {t("Dip-Switch settings"), 48, f(DipSwitchSetting), left, {}},
+        {t("Patch", "Check"), 26, CheckField, left, {}},
     };
-
-    const double width = report_.contentWidth();
-    double requested = 0;
-    for (const PrintColumn& c : columns)
-        requested += ReportUnits::mm(c.widthMm);
-    const double scale = width / requested;
-
-    const ReportFont headFont = ReportFont::arial(9).withBold().withColor(reportNavy());
-    const ReportFont lineFont = ReportFont::arial(9);
-    const ReportFont markFont = ReportFont::arial(9).withBold().withColor(QColor(0xC0, 0, 0));
-
-    ReportBand& head = report_.addBand(BandKind::ColumnHeader, kHeaderHeight);
-    head.add(ReportElement::frame(QRectF(0, 0, width, kHeaderHeight - kPad), 0, Qt::transparent,
-                                  QColor(0xE4, 0xE8, 0xF2)));
-    ReportBand& detail = report_.addBand(BandKind::Detail, kRowHeight, &printed_);
-    double x = 0;
-    for (const PrintColumn& c : columns) {
-        const double w = ReportUnits::mm(c.widthMm) * scale;
-        // One or two title lines, the last one sitting on the rule.
-        const QStringList lines = c.title.split(QLatin1Char('\n'));
-        const double lineHeight = (kHeaderHeight - kPad) / 2;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const double top = lineHeight * double(2 - lines.size() + i);
-            head.add(ReportElement::label(QRectF(x + kPad, top, w - 2 * kPad, lineHeight), lines.at(i), headFont,
-                                          c.alignment));
-        }
-        detail.add(ReportElement::field(QRectF(x + kPad, 0, w - 2 * kPad, kRowHeight), c.field,
-                                        c.field == CheckField ? markFont : lineFont, c.alignment));
-        x += w;
-    }
-    head.add(ReportElement::hLine(0, kHeaderHeight - kPad, width, ReportUnits::pt(0.75), reportNavy()));
-
-    report_.setStartPage([&context](ReportDefinition& r, int) {
-        ReportFrames::setFooterText(r, context.setup(), ReportFrames::FooterKind::Maker);
-    });
+    ColumnReport::Layout layout;
+    layout.heading = Heading;
+    layout.secondLine = description;
+    layout.titleInFooter = false;
+    layout.firstTotalSpansTwo = false;
+    layout.footerKind = ReportFrames::FooterKind::Maker;
+    layout.warningField = CheckField;
+    ColumnReport::build(report_, context, printed_, columns, layout);
 }

@@ -137,7 +137,10 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         if (c.field.isEmpty())
             detail.add(ReportElement::systemValue(cell, SystemValue::DetailNumber, scaled(lineFont, s), c.alignment));
         else
-            detail.add(ReportElement::field(cell, c.field, scaled(lineFont, s), c.alignment));
+            detail.add(ReportElement::field(
+                cell, c.field,
+                scaled(c.field == layout.warningField ? lineFont.withBold().withColor(QColor(0xC0, 0, 0)) : lineFont, s),
+                c.alignment));
         if (footer != nullptr && !c.total.isEmpty()) {
             QRectF totalCell(cell.x(), ReportUnits::pt(2), cell.width(), kRowHeight);
             Qt::Alignment align = c.alignment;
@@ -165,7 +168,9 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         }
     }
 
-    report.setStartPage([&context](ReportDefinition& r, int) { ReportFrames::setFooterText(r, context.setup()); });
+    report.setStartPage([&context, kind = layout.footerKind](ReportDefinition& r, int) {
+        ReportFrames::setFooterText(r, context.setup(), kind);
+    });
 }
 
 } // namespace ColumnReport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportDefinition.h"
+#include "reports/ReportFrames.h"
 
 #include <QStringList>
 
@@ -42,6 +43,8 @@ struct Layout {
     // The first column's total (a count) spans the first two columns.
     bool firstTotalSpansTwo = true;
     QStringList secondTotals;        // a second totals row, spread evenly; empty: none
+    ReportFrames::FooterKind footerKind = ReportFrames::FooterKind::Program;
+    QString warningField;            // this field's values print bold in dark red (a check's marks)
 };
 
 // Element names of the totals, so that code and tests can find them: the
