@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueSchemas.h"
 #include "dmx/DmxListSchema.h"
+#include "dmx/DmxMessages.h"
 #include "dmx/TFormDMXAddress2.h"
 #include "dmx/TFormDMXPrintList.h"
 #include "reports/ReportLayout.h"
@@ -159,6 +160,32 @@ private slots:
         QCOMPARE(f.shown("EditVirtualAddress"), shownV);
         QCOMPARE(f.shown("EditPort"), QString::number(p).rightJustified(3, QLatin1Char('0')));
         QCOMPARE(f.shown("EditFixtureAddress"), QString::number(a).rightJustified(3, QLatin1Char('0')));
+    }
+
+    void port128IsTheLast()
+    {
+        DmxFixture f;
+        f.type("EditPort", 128);
+        f.type("EditFixtureAddress", 510);
+        f.prompts.clear();
+        f.type("EditChannelPerFixture", 4);
+        QCOMPARE(f.prompts.askedTexts(),
+                 QStringList{QString::fromLatin1(tvx::dmx::dmxmsg::FixturePastLastPort.data(),
+                                                 qsizetype(tvx::dmx::dmxmsg::FixturePastLastPort.size()))});
+        QCOMPARE(f.shown("EditPort"), QStringLiteral("128"));
+        QCOMPARE(f.w().patchValues().address, 510);
+
+        // Add Multiple of 4-channel fixtures from address 505 on port 128: two
+        // fit, the third would need port 129.
+        f.prompts.clear();
+        f.answerDialog([](QWidget* d) {
+            DmxFixture::set(d, "EditAddMultipleNumberFixtureToAdd", 3);
+            DmxFixture::set(d, "EditAddMultipleStartAddress", 505);
+            DmxFixture::set(d, "EditAddMultipleStartPort", 128);
+        });
+        f.click("Btn_AddMultipleFixture");
+        QCOMPARE(f.list().recordCount(), std::size_t(2));
+        QCOMPARE(f.prompts.askedTexts(), QStringList{QString::fromStdString(tvx::dmx::dmxmsg::addMultipleStopped(2, 3))});
     }
 
     void portTypedRewritesTheSelectedRowsOnly()
