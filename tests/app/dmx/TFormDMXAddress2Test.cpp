@@ -222,6 +222,17 @@ private slots:
         f.click("Btn_Add");
         QCOMPARE(f.textAt(1, ColDipSwitchSetting), QStringLiteral("1 = All Switches Off"));
         QVERIFY(f.get<QCheckBox>(QStringLiteral("CheckboxAddressMinus1"))->isVisible());
+
+        // A clicked row brings its own flags: Apply after picking the
+        // scanner does not give the par the scanner's DIP switches.
+        f.clickRow(0);
+        QVERIFY(!f.get<QCheckBox>(QStringLiteral("CheckboxAddressMinus1"))->isVisible());
+        f.type("EditFixtureAddress", 20);
+        f.click("Btn_ApplyChange");
+        QCOMPARE(f.intAt(0, ColFixtureAddress), 20);
+        QCOMPARE(std::get<bool>(f.at(0, ColUseDipSwitch)), false);
+        QCOMPARE(std::get<bool>(f.at(0, ColAddressMinusOne)), false);
+        QCOMPARE(f.textAt(0, ColDipSwitchSetting), QString());
     }
 
     void offsetCheckBoxWritesRowsOnlyWhenClicked()
