@@ -154,7 +154,10 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         if (c.field.isEmpty())
             detail.add(ReportElement::systemValue(cell, SystemValue::DetailNumber, scaled(lineFont, s), c.alignment));
         else
-            detail.add(ReportElement::field(cell, c.field, scaled(lineFont, s), c.alignment));
+            detail.add(ReportElement::field(
+                cell, c.field,
+                scaled(c.field == layout.warningField ? lineFont.withBold().withColor(QColor(0xC0, 0, 0)) : lineFont, s),
+                c.alignment));
         if (!secondField(i).isEmpty())
             detail.add(ReportElement::field(cell.translated(0, kRowHeight), secondField(i), scaled(secondFont, s),
                                             c.alignment));
@@ -201,7 +204,9 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         }
     }
 
-    report.setStartPage([&context](ReportDefinition& r, int) { ReportFrames::setFooterText(r, context.setup()); });
+    report.setStartPage([&context, kind = layout.footerKind](ReportDefinition& r, int) {
+        ReportFrames::setFooterText(r, context.setup(), kind);
+    });
 }
 
 } // namespace ColumnReport

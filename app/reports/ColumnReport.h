@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportDefinition.h"
+#include "reports/ReportFrames.h"
 
 #include <QStringList>
 
@@ -52,6 +53,8 @@ struct Layout {
     std::vector<QString> secondFields;
     // Vertical rules after these columns, through the header and every record.
     std::vector<std::size_t> rulesAfter;
+    ReportFrames::FooterKind footerKind = ReportFrames::FooterKind::Program;
+    QString warningField;            // this field's values print bold in dark red (a check's marks)
 };
 
 // Element names of the totals, so that code and tests can find them: the

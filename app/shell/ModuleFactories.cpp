@@ -1,6 +1,7 @@
 #include "shell/ModuleFactories.h"
 
 #include "converter/TFormGeneralConverter.h"
+#include "dmx/TFormDMXAddress2.h"
 #include "electrical/TFormElectricalBasicFormula.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "electrical/TFormElectricalPhaseLoad.h"
@@ -20,6 +21,8 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
     const auto is = [&entry](const char* windowClass) { return std::strcmp(entry.windowClass, windowClass) == 0; };
     if (is("TFormPreference"))
         return new TFormPreference(context);
+    if (is("TFormDMXAddress2"))
+        return new TFormDMXAddress2(context);
     if (is("TFormElectricalBasicFormula"))
         return new TFormElectricalBasicFormula(context);
     if (is("TFormElectricalLoadList"))

@@ -49,6 +49,19 @@ void RecordTableModel::setColumnTitle(int column, const QString& title)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void RecordTableModel::setRowMarker(RowMarker marker)
+{
+    marker_ = std::move(marker);
+    refreshRowMarks();
+}
+
+void RecordTableModel::refreshRowMarks()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole, Qt::DecorationRole});
+}
+
 tvx::TextSeparators RecordTableModel::separators() const
 {
     return {locale_.decimalPoint().toStdString(), locale_.groupSeparator().toStdString()};
@@ -180,6 +193,20 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         return displayText(index.row(), index.column());
     case Qt::EditRole:
         return QString::fromStdString(tvx::fieldEditText(field, (*record)[fieldIndex], separators()));
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole:
+    case Qt::DecorationRole: {
+        if (!marker_)
+            return {};
+        const RowMark mark = marker_(idAt(index.row()));
+        if (mark.text.isEmpty())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return mark.background.isValid() ? QVariant(mark.background) : QVariant();
+        if (role == Qt::ToolTipRole)
+            return mark.text;
+        return index.column() == 0 && !mark.icon.isNull() ? QVariant(mark.icon) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return (field.type == tvx::FieldType::Int || field.type == tvx::FieldType::Float)
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -4,9 +4,12 @@
 #include "table/RecordTable.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
 #include <QHash>
 #include <QLocale>
 
+#include <functional>
 #include <vector>
 
 // A Qt table model over a record table: one row per visible record in the
@@ -33,6 +36,19 @@ public:
 
     // A column title other than the field's label ("" restores the label).
     void setColumnTitle(int column, const QString& title);
+
+    // A mark a module puts on a record's row (a check that found a fault):
+    // the row's background, a tool tip on each cell and an icon in the first
+    // column. An empty text leaves the row unmarked.
+    struct RowMark {
+        QString text;
+        QColor background;
+        QIcon icon;
+    };
+    using RowMarker = std::function<RowMark(tvx::RecordId)>;
+    void setRowMarker(RowMarker marker);
+    // The marks changed: the views repaint every row.
+    void refreshRowMarks();
 
     // The text a cell shows.
     QString displayText(int row, int column) const;
@@ -68,4 +84,5 @@ private:
     tvx::Subscription subscription_;
     QLocale locale_;
     bool editable_ = false;
+    RowMarker marker_;
 };

@@ -24,6 +24,36 @@ DmxListDialog openDmxListDialog()
     return {"Open DMX List", "DMX Calculator File|*.TVD", kDmxListExtension};
 }
 
+const ListKind& dmxListKind()
+{
+    static const ListKind kind = [] {
+        ListKind k;
+        k.kindName = "a DMX address list";
+        k.tableErrorPrefix = std::string(dmxmsg::TableErrorPrefix);
+        k.tableName = std::string(kDmxTableName);
+        k.listAlreadyEmpty = std::string(dmxmsg::ListAlreadyEmpty);
+        k.confirmClearList = std::string(dmxmsg::ConfirmClearList);
+        k.confirmClearCurrentList = std::string(dmxmsg::ConfirmClearCurrentList);
+        k.cannotSave = std::string(dmxmsg::CannotSave);
+        k.confirmSaveOnClose = std::string(dmxmsg::ConfirmSaveOnClose);
+        // The dialogs show the description with its pattern.
+        const auto dialog = [](const DmxListDialog& d) {
+            const std::string_view filter = d.filter;
+            const std::size_t bar = filter.find('|');
+            std::string text(filter.substr(0, bar));
+            text += " (";
+            text += bar == std::string_view::npos ? std::string_view("*.*") : filter.substr(bar + 1);
+            text += ")";
+            text += filter.substr(bar == std::string_view::npos ? filter.size() : bar);
+            return FileDialogText{std::string(d.title), text, std::string(d.defaultExtension)};
+        };
+        k.open = dialog(openDmxListDialog());
+        k.save = dialog(saveDmxListDialog());
+        return k;
+    }();
+    return kind;
+}
+
 std::string proposedDmxListFileName(std::string_view description)
 {
     std::string name(description);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/ListKind.h"
 #include "table/RecordTable.h"
 
 #include <cstddef>
@@ -21,6 +22,9 @@ struct DmxListDialog {
 };
 DmxListDialog saveDmxListDialog();
 DmxListDialog openDmxListDialog();
+
+// The DMX list as the list windows know it: dialogs and messages.
+const ListKind& dmxListKind();
 
 // The name the save dialog proposes: the description plus ".TVD".
 std::string proposedDmxListFileName(std::string_view description);

@@ -18,9 +18,10 @@ inline constexpr std::string_view CannotSaveOnClose =
 
 // A failed add, edit, post or delete of a list row: the prefix, the table's
 // name right after it, then the error text on its own line.
+inline constexpr std::string_view TableErrorPrefix = "An Unexpected error occured in the DMX address list";
 inline std::string tableError(std::string_view tableName, std::string_view errorText)
 {
-    std::string text = "An Unexpected error occured in the DMX address list";
+    std::string text(TableErrorPrefix);
     text += tableName;
     text += '\n';
     text += errorText;

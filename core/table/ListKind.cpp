@@ -91,6 +91,8 @@ std::string cutShortMessage(std::string_view fileName)
 ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fields)
 {
     ListFileCheck check;
+    if (fields.empty())
+        return check;
     const std::size_t end = bytes.find('\n');
     std::string_view header = bytes.substr(0, end);
     if (header.find('\0') != std::string_view::npos)
@@ -102,11 +104,11 @@ ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fi
         const std::string text = cp1252ToUtf8(trimmed(title));
         if (text.empty())
             return false;
-        for (const Field& f : fields) {
-            if (equalsIgnoringCase(f.displayLabel(), text) || equalsIgnoringCase(f.name, text))
-                return true;
-        }
-        return false;
+        // A file of another kind may share a title or two with the list (a
+        // catalogue's "Manufacturer"); a list file always names the list's
+        // first column.
+        const Field& first = fields.front();
+        return equalsIgnoringCase(first.displayLabel(), text) || equalsIgnoringCase(first.name, text);
     };
     for (char c : header) {
         if (c == '"') {

@@ -63,13 +63,13 @@ std::string cutShortMessage(std::string_view fileName);
 
 // What a look at a file says before it is loaded.
 struct ListFileCheck {
-    bool isList = false;  // its first line is a header naming one of the list's columns
+    bool isList = false;  // its first line is a header naming the list's first column
     bool cutShort = false; // records follow and the last line has no line end
 };
 
 // Reads the file and looks at its header line: the titles (quoted or not,
-// Windows-1252) are compared with the fields' display labels, ASCII letter
-// case ignored. A file that cannot be read throws FileError.
+// Windows-1252) are compared with the first field's display label and name,
+// ASCII letter case ignored. A file that cannot be read throws FileError.
 ListFileCheck checkListFile(const std::filesystem::path& path, const std::vector<Field>& fields);
 ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fields);
 

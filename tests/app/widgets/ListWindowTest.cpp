@@ -2,6 +2,7 @@
 // list window: one row per window in listWindowCases().
 #include "ModuleFixture.h"
 #include "catalogue/CatalogueSchemas.h"
+#include "dmx/TFormDMXAddress2.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "rigging/TFormRigging.h"
 #include "setup/SetupLayout.h"
@@ -74,6 +75,16 @@ const std::vector<ListWindowCase>& listWindowCases()
                  w.findChild<QToolButton*>(QStringLiteral("Rig_Add"))->click();
          },
          QStringLiteral("Rig"), 1},
+        {"DMX address list", [](AppContext& c) -> ListWindow* { return new TFormDMXAddress2(c); },
+         [](ListWindow& w, AppContext&, int count) {
+             static int n = 0;
+             auto* name = w.findChild<QLineEdit*>(QStringLiteral("EditFixtureName"));
+             for (int i = 0; i < count; ++i) {
+                 name->setText(QStringLiteral("Spot %1").arg(++n));
+                 w.findChild<QToolButton*>(QStringLiteral("Btn_Add"))->click();
+             }
+         },
+         QStringLiteral("TVD")},
     };
     return cases;
 }
