@@ -1,7 +1,8 @@
 #include "table/RecordEdits.h"
 
 #include <optional>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 
 namespace tvx {
 
@@ -55,20 +56,30 @@ void editRecords(RecordTable& table, const std::vector<RecordId>& order, const R
     // not change) instead of a search and a re-sort per record.
     SortKeeper sort(table);
     const bool direct = !table.isFiltered();
-    std::unordered_map<RecordId, std::size_t> physical;
+    // Id -> physical position, sorted by id (records that were only ever
+    // appended are in id order already): one compact block to search.
+    std::vector<std::pair<RecordId, std::size_t>> physical;
     physical.reserve(table.totalCount());
     const auto& records = table.physicalRecords();
     for (std::size_t i = 0; i < records.size(); ++i)
-        physical.emplace(records[i].id, i);
+        physical.emplace_back(records[i].id, i);
+    if (!std::is_sorted(physical.begin(), physical.end()))
+        std::sort(physical.begin(), physical.end());
+    auto find = [&physical](RecordId id) -> std::optional<std::size_t> {
+        const auto it = std::lower_bound(physical.begin(), physical.end(), std::make_pair(id, std::size_t{0}));
+        if (it == physical.end() || it->first != id)
+            return std::nullopt;
+        return it->second;
+    };
 
     const std::size_t count = order.size();
     for (std::size_t k = 0; k < count; ++k) {
         if (progress)
             progress(k + 1, count);
-        const auto it = physical.find(order[k]);
-        if (it == physical.end())
+        const auto at = find(order[k]);
+        if (!at)
             continue;
-        const bool there = direct ? table.moveTo(it->second) : table.moveToId(order[k]);
+        const bool there = direct ? table.moveTo(*at) : table.moveToId(order[k]);
         if (!there)
             continue;
         table.edit();
@@ -78,7 +89,7 @@ void editRecords(RecordTable& table, const std::vector<RecordId>& order, const R
         }
         table.post();
         if (posted)
-            posted(table.physicalRecords()[it->second]);
+            posted(table.physicalRecords()[*at]);
     }
 }
 

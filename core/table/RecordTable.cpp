@@ -208,16 +208,42 @@ void RecordTable::sortIndices(std::vector<std::uint32_t>& indices) const
     const std::size_t f = *sortField_;
     const bool ascending = sortDirection_ == SortDirection::Ascending;
     if (fields_[f].type != FieldType::Text) {
-        std::stable_sort(indices.begin(), indices.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const int c = compareKeys(a, b);
+        // Numbers are gathered first too (an integer or a boolean is held
+        // exactly by a double), so the sort does not visit every record.
+        struct Number {
+            double value;
+            std::uint32_t index;
+            std::uint32_t kind; // Value index: 0 empty, else the number's type
+        };
+        std::vector<Number> numbers;
+        numbers.reserve(indices.size());
+        for (const std::uint32_t i : indices) {
+            const Value& v = records_[i].values[f];
+            double x = 0.0;
+            if (const auto* d = std::get_if<double>(&v))
+                x = *d;
+            else if (const auto* n = std::get_if<std::int32_t>(&v))
+                x = *n;
+            else if (const auto* b = std::get_if<bool>(&v))
+                x = *b ? 1.0 : 0.0;
+            numbers.push_back({x, i, static_cast<std::uint32_t>(v.index())});
+        }
+        std::stable_sort(numbers.begin(), numbers.end(), [&](const Number& a, const Number& b) {
+            int c = threeWay(a.kind, b.kind);
+            if (c == 0)
+                c = compareDoubles(a.value, b.value);
             return ascending ? c < 0 : c > 0;
         });
+        for (std::size_t k = 0; k < numbers.size(); ++k)
+            indices[k] = numbers[k].index;
         return;
     }
     // Text keys are gathered first: sorting then touches only the keys and
     // their characters, not every record on the way.
     struct Key {
-        std::string_view text;
+        std::uint64_t prefix;
+        std::size_t offset; // of the text in the gathered block
+        std::size_t length;
         std::uint32_t index;
         std::uint32_t kind; // Value index: 0 empty, 1 text
     };
@@ -245,17 +271,40 @@ void RecordTable::sortIndices(std::vector<std::uint32_t>& indices) const
             indices[k] = keyed[k].index;
         return;
     }
+    // The texts are copied side by side first, so that the sort reads one
+    // compact block instead of every record's own memory; in byte order the
+    // first eight bytes, as one number, settle most comparisons.
+    std::string arena;
     std::vector<Key> keys;
     keys.reserve(indices.size());
     for (const std::uint32_t i : indices) {
         const Value& v = records_[i].values[f];
         const auto* text = std::get_if<std::string>(&v);
-        keys.push_back({text ? std::string_view(*text) : std::string_view(), i, static_cast<std::uint32_t>(v.index())});
+        Key key{0, 0, 0, i, static_cast<std::uint32_t>(v.index())};
+        if (text) {
+            key.offset = arena.size();
+            key.length = text->size();
+            arena += *text;
+            for (std::size_t b = 0; b < 8; ++b) {
+                const auto byte = b < text->size() ? static_cast<unsigned char>((*text)[b]) : 0u;
+                key.prefix = (key.prefix << 8) | byte;
+            }
+        }
+        keys.push_back(key);
     }
+    const std::string_view all(arena);
+    auto textOf = [all](const Key& k) { return all.substr(k.offset, k.length); };
     std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         int c = threeWay(a.kind, b.kind);
-        if (c == 0 && a.kind == 1)
-            c = textCompare_ ? textCompare_(a.text, b.text) : threeWay(a.text.compare(b.text), 0);
+        if (c == 0 && a.kind == 1) {
+            if (textCompare_) {
+                c = textCompare_(textOf(a), textOf(b));
+            } else {
+                c = threeWay(a.prefix, b.prefix);
+                if (c == 0)
+                    c = threeWay(textOf(a).compare(textOf(b)), 0);
+            }
+        }
         return ascending ? c < 0 : c > 0;
     });
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -320,13 +369,51 @@ std::size_t RecordTable::findRow(std::uint32_t physical) const
     return it == rows_.end() ? npos : static_cast<std::size_t>(it - rows_.begin());
 }
 
-std::size_t RecordTable::physicalIndexOf(RecordId id) const
+// An edited record is stored over its old version when it keeps its row
+// (still visible, and still between its neighbours in the order), which is
+// what a re-sort would give too. Otherwise false, with `record` untouched.
+bool RecordTable::replaceInPlace(std::uint32_t physical, Record& record)
 {
+    const std::size_t row = findRow(physical);
+    if (row == npos || !passes(record))
+        return false;
+    std::swap(records_[physical], record);
+    const bool stays = (row == 0 || rowLess(rows_[row - 1], physical))
+                       && (row + 1 >= rows_.size() || rowLess(physical, rows_[row + 1]));
+    if (!stays) {
+        std::swap(records_[physical], record);
+        return false;
+    }
+    currentRow_ = row;
+    bof_ = eof_ = false;
+    return true;
+}
+
+std::size_t RecordTable::physicalIndexOf(RecordId id, std::size_t hint) const
+{
+    if (hint < records_.size() && records_[hint].id == id)
+        return hint;
+    if (idsAscending_) {
+        const auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                                         [](const Record& r, RecordId wanted) { return r.id < wanted; });
+        return it != records_.end() && it->id == id ? static_cast<std::size_t>(it - records_.begin()) : npos;
+    }
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (records_[i].id == id)
             return i;
     }
     return npos;
+}
+
+// Keeps idsAscending_ true only while the record just stored at `physical`
+// continues the ascending run of ids.
+void RecordTable::noteInsertedAt(std::size_t physical)
+{
+    if (!idsAscending_)
+        return;
+    const RecordId id = records_[physical].id;
+    idsAscending_ = (physical == 0 || records_[physical - 1].id < id)
+                    && (physical + 1 >= records_.size() || id < records_[physical + 1].id);
 }
 
 // Renumbers the rows after a record was inserted at / removed from `from`.
@@ -510,7 +597,8 @@ void RecordTable::edit()
         append();
         return;
     }
-    buffer_ = records_[rows_[currentRow_]];
+    editPhysical_ = rows_[currentRow_];
+    buffer_ = records_[editPhysical_];
     state_ = TableState::Edit;
 }
 
@@ -519,6 +607,7 @@ void RecordTable::append()
     autoPost();
     buffer_ = freshRecord();
     insertBeforeId_ = 0;
+    editPhysical_ = npos;
     state_ = TableState::Insert;
 }
 
@@ -527,6 +616,7 @@ void RecordTable::insert()
     autoPost();
     buffer_ = freshRecord();
     insertBeforeId_ = currentId();
+    editPhysical_ = insertBeforeId_ != 0 ? rows_[currentRow_] : npos;
     state_ = TableState::Insert;
 }
 
@@ -551,31 +641,40 @@ void RecordTable::post()
     const bool wasInsert = state_ == TableState::Insert;
     std::size_t physical = npos;
     if (!wasInsert) {
-        physical = physicalIndexOf(record.id);
+        physical = physicalIndexOf(record.id, editPhysical_);
         if (physical == npos) { // deleted behind our back: nothing to store
             cancel();
             return;
         }
     } else {
         record.id = nextId_++;
-        physical = insertBeforeId_ != 0 ? physicalIndexOf(insertBeforeId_) : npos;
+        physical = insertBeforeId_ != 0 ? physicalIndexOf(insertBeforeId_, editPhysical_) : npos;
         if (physical == npos)
             physical = records_.size();
     }
     const RecordId id = record.id;
     const auto p = static_cast<std::uint32_t>(physical);
 
-    if (rowsDirty_ || inBulk()) {
+    // Clean rows are kept in step, during a bulk update too, so that moving
+    // through the records while editing them never rebuilds the rows. Only a
+    // record that leaves the view in a bulk update leaves the rows to the
+    // rebuild at its end (which puts the cursor on the first row).
+    if (!rowsDirty_ && !wasInsert && replaceInPlace(p, record)) {
+        // Same row, same place: nothing else changes.
+    } else if (rowsDirty_ || (inBulk() && !passes(record))) {
         markDirty();
-        if (wasInsert)
+        if (wasInsert) {
             records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(p), std::move(record));
-        else
+            noteInsertedAt(p);
+        } else {
             records_[p] = std::move(record);
+        }
         keepId_ = passes(records_[p]) ? id : keepId_;
     } else {
         std::size_t oldRow = npos;
         if (wasInsert) {
             records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(p), std::move(record));
+            noteInsertedAt(p);
             shiftPhysical(p, true);
         } else {
             oldRow = findRow(p);
@@ -602,6 +701,7 @@ void RecordTable::post()
     }
     state_ = TableState::Browse;
     buffer_ = Record{};
+    editPhysical_ = npos;
     notify({TableChange::Kind::RecordPosted, id, wasInsert});
     notifyCurrentIfChanged(before);
 }
@@ -611,6 +711,7 @@ void RecordTable::cancel()
     state_ = TableState::Browse;
     buffer_ = Record{};
     insertBeforeId_ = 0;
+    editPhysical_ = npos;
 }
 
 void RecordTable::deleteCurrent()
@@ -639,6 +740,7 @@ void RecordTable::clear()
 {
     cancel();
     records_.clear();
+    idsAscending_ = true;
     rows_.clear();
     rowsDirty_ = false;
     keepId_ = 0;

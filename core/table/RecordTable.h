@@ -172,7 +172,10 @@ private:
     void markDirty();
     std::size_t insertRow(std::uint32_t physical);
     std::size_t findRow(std::uint32_t physical) const;
-    std::size_t physicalIndexOf(RecordId id) const;
+    bool replaceInPlace(std::uint32_t physical, Record& record);
+    // `hint`: where the record is likely to be (checked before it is trusted).
+    std::size_t physicalIndexOf(RecordId id, std::size_t hint = npos) const;
+    void noteInsertedAt(std::size_t physical);
     void shiftPhysical(std::uint32_t from, bool up);
     void notify(const TableChange& change);
     void notifyCurrentIfChanged(RecordId before);
@@ -203,6 +206,12 @@ private:
     TableState state_ = TableState::Browse;
     Record buffer_;
     RecordId insertBeforeId_ = 0;
+    // Where the edited record (or the record an insert goes before) was when
+    // editing began, so that a post finds it without a search.
+    std::size_t editPhysical_ = npos;
+    // Record ids grow along the physical order as long as records are only
+    // appended (the usual case); a record is then found by binary search.
+    bool idsAscending_ = true;
 
     std::shared_ptr<detail::ListenerList> listeners_;
     int bulkDepth_ = 0;

@@ -36,6 +36,7 @@ RecordId RecordTable::putRecord(RecordId id, Record record, RecordId beforeId)
     if (at == npos)
         at = records_.size();
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(at), std::move(record));
+    noteInsertedAt(at);
 
     if (!clean) {
         markDirty();

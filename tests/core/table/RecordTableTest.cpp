@@ -481,3 +481,75 @@ TEST(RecordTableSort, IncrementalUpdatesMatchAFullRebuild)
         ASSERT_EQ(t.hasCurrent(), t.recordCount() > 0);
     }
 }
+
+// Inside a bulk update the rows are kept in step with posts instead of being
+// rebuilt per record; whatever the sequence, moving through the rows must see
+// what a fresh sort of the filtered records gives, and a post must find its
+// record after inserts in the middle have broken the order of the ids.
+TEST(RecordTableSort, BulkEditsMatchAFullRebuild)
+{
+    std::mt19937 rng(777);
+    RecordTable t(smallSchema());
+    int counter = 0;
+    for (int i = 0; i < 40; ++i)
+        add(t, ++counter, std::string(1, static_cast<char>('a' + i % 7)), static_cast<double>(i % 5));
+    t.setSort("Weight", SortDirection::Descending);
+    t.setFilter([](const Record& r) { return isEmpty(r.values[0]) || std::get<std::int32_t>(r.values[0]) % 4 != 0; });
+    t.setFiltered(true);
+    for (int round = 0; round < 30; ++round) {
+        BulkUpdate bulk(t);
+        for (int step = 0; step < 20; ++step) {
+            switch (rng() % 7) {
+            case 0:
+            case 1:
+            case 2: // the usual bulk edit: move to a row, change it, post
+                if (t.recordCount() > 0) {
+                    t.moveTo(rng() % t.recordCount());
+                    t.edit();
+                    if (rng() % 2)
+                        t.setField("Weight", static_cast<double>(rng() % 5));
+                    if (rng() % 4 == 0)
+                        t.setField("No", ++counter);
+                    t.setField("Name", std::string(1, static_cast<char>('a' + rng() % 7)));
+                    t.post();
+                }
+                break;
+            case 3:
+                t.insert();
+                t.setField("No", ++counter);
+                t.setField("Weight", static_cast<double>(rng() % 5));
+                t.post();
+                break;
+            case 4:
+                if (t.recordCount() > 0)
+                    ASSERT_TRUE(t.removeRecord(t.recordAt(rng() % t.recordCount()).id));
+                break;
+            case 5:
+                if (t.recordCount() > 1) {
+                    const RecordId id = t.recordAt(rng() % t.recordCount()).id;
+                    const RecordId before = t.recordAt(rng() % t.recordCount()).id;
+                    Record r = t.newRecord();
+                    r.values[0] = ++counter;
+                    r.values[2] = static_cast<double>(rng() % 5);
+                    if (before != id) {
+                        const std::size_t total = t.totalCount();
+                        ASSERT_EQ(t.putRecord(id, r, before), id);
+                        ASSERT_EQ(t.totalCount(), total);
+                    }
+                }
+                break;
+            case 6: add(t, ++counter, "z", static_cast<double>(rng() % 5)); break;
+            }
+            const std::vector<int> kept = visibleNos(t);
+            const RecordId current = t.currentId();
+            t.refresh();
+            ASSERT_EQ(kept, visibleNos(t)) << "round " << round << " step " << step;
+            if (current != 0) {
+                ASSERT_EQ(current, t.currentId()) << "round " << round << " step " << step;
+            }
+        }
+    }
+    // Every record is still found by its id.
+    for (const Record& r : t.physicalRecords())
+        ASSERT_TRUE(t.moveToId(r.id) || !t.rowOf(r.id));
+}
