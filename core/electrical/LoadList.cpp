@@ -1,6 +1,7 @@
 #include "electrical/LoadList.h"
 
 #include "catalogue/CatalogueSchemas.h"
+#include "common/FixedSum.h"
 #include "common/NumberText.h"
 
 #include <algorithm>
@@ -46,23 +47,14 @@ bool isOneOf(std::string_view value, std::initializer_list<std::string_view> set
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-// Sums are kept in ten-thousandths, as a fixed-point currency would: every
-// value is taken to four decimals (half to even) before it is added.
-class FixedSum {
+// The column sums: each value is taken to four decimals before it is added.
+class ColumnSum {
 public:
-    void add(const Value& value)
-    {
-        const double v = number(value);
-        if (v == 0.0 || !std::isfinite(v))
-            return;
-        constexpr double limit = 9.0e14; // stays well inside 64 bits
-        const double scaled = std::clamp(bankersRound(v * 10000.0), -limit, limit);
-        sum_ += static_cast<std::int64_t>(scaled);
-    }
-    double value() const { return static_cast<double>(sum_) / 10000.0; }
+    void add(const Value& value) { sum_.add(number(value)); }
+    double value() const { return sum_.value(); }
 
 private:
-    std::int64_t sum_ = 0;
+    FixedSum sum_;
 };
 
 // Magnitude of the difference of two delta branch phasors 120 degrees apart.
@@ -179,7 +171,7 @@ void calculateDevice(Record& record, PowerSystem system, int voltage, int voltag
 
 LoadTotals computeTotals(const RecordTable& table, PowerSystem system)
 {
-    FixedSum watts, amperage, x, y, z, xn, yn, zn;
+    ColumnSum watts, amperage, x, y, z, xn, yn, zn;
     for (const Record& r : table.physicalRecords()) {
         watts.add(r[ColWatts]);
         amperage.add(r[ColAmperage]);
