@@ -112,7 +112,10 @@ TFormElectricalLoadList::TFormElectricalLoadList(AppContext& context, QWidget* p
     setModified(false);
 }
 
-TFormElectricalLoadList::~TFormElectricalLoadList() = default;
+TFormElectricalLoadList::~TFormElectricalLoadList()
+{
+    releaseList();
+}
 
 QList<QWidget*> TFormElectricalLoadList::buildTotalLabels()
 {

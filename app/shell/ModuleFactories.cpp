@@ -1,11 +1,14 @@
 #include "shell/ModuleFactories.h"
 
+#include "catalogue/TFormRoadcaseDatabase.h"
 #include "converter/TFormGeneralConverter.h"
 #include "electrical/TFormElectricalBasicFormula.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "electrical/TFormElectricalPhaseLoad.h"
 #include "electrical/TFormElectricalVoltageDrop.h"
 #include "electrical/TFormResistanceColorCode.h"
+#include "loadplan/TFormTruckLoadVolume.h"
+#include "loadplan/TFormWeightLoadList.h"
 #include "photometric/TFormPhotometric.h"
 #include "rigging/TFormRigging.h"
 #include "shell/ModuleTable.h"
@@ -34,6 +37,12 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
         return new TFormPhotometric(context);
     if (is("TFormRigging"))
         return new TFormRigging(context);
+    if (is("TFormRoadcaseDatabase"))
+        return new TFormRoadcaseDatabase(context);
+    if (is("TFormTruckLoadVolume"))
+        return new TFormTruckLoadVolume(context);
+    if (is("TFormWeightLoadList"))
+        return new TFormWeightLoadList(context);
     if (is("TFormResistanceColorCode"))
         return new TFormResistanceColorCode(context);
     return new PlaceholderModuleWindow(context, QString::fromLatin1(entry.windowClass));

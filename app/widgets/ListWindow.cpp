@@ -6,6 +6,7 @@
 #include "shell/FilePaths.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
+#include "table/RecordTableModel.h"
 #include "table/TableFile.h"
 #include "widgets/ListGrid.h"
 #include "widgets/RecordGrid.h"
@@ -234,6 +235,22 @@ void ListWindow::tableError(const std::exception& e)
     if (table_->state() != tvx::TableState::Browse)
         table_->cancel();
     context().prompts().error(this, toQString(tvx::listTableError(listKind(), e.what())));
+}
+
+void ListWindow::releaseList()
+{
+    subscription_.reset();
+    grid_->setTable(nullptr, {});
+}
+
+void ListWindow::setListEditable()
+{
+    grid_->model()->setEditable(true);
+    grid_->view()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
+    connect(grid_->model(), &RecordTableModel::editRefused, this, [this](const QString& message) {
+        context().prompts().error(this, toQString(tvx::listTableError(listKind(), message.toStdString())));
+    });
 }
 
 void ListWindow::rememberFolderOf(const QString& path)

@@ -63,7 +63,7 @@ std::string cutShortMessage(std::string_view fileName);
 
 // What a look at a file says before it is loaded.
 struct ListFileCheck {
-    bool isList = false;  // its first line is a header naming one of the list's columns
+    bool isList = false;  // its first line is a header naming the list's first column
     bool cutShort = false; // records follow and the last line has no line end
 };
 
