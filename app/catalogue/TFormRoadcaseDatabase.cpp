@@ -52,6 +52,8 @@ TFormRoadcaseDatabase::TFormRoadcaseDatabase(AppContext& context, QWidget* paren
     grid_ = new RecordGrid(central);
     grid_->setObjectName(QStringLiteral("DataDBGridRoadCase"));
     grid_->setTable(&table());
+    // One record at a time: the one the edits above show.
+    grid_->setSingleRowSelection(true);
     grid_->recordModel()->setEditable(true);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);

@@ -42,8 +42,10 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         columnTotals = columnTotals || !c.footer.isEmpty();
         titleLines = std::max(titleLines, c.titles.size());
     }
-    const double totalsHeight =
-        (columnTotals ? kRowHeight : 0) + (options.lineTotals.isEmpty() ? 0 : kRowHeight) + ReportUnits::pt(4);
+    const bool totals = columnTotals || !options.lineTotals.isEmpty();
+    const double totalsHeight = totals ? (columnTotals ? kRowHeight : 0) +
+                                             (options.lineTotals.isEmpty() ? 0 : kRowHeight) + ReportUnits::pt(4)
+                                       : 0;
     ReportFrames::ListFrameOptions frame;
     frame.secondLine = options.secondLine;
     frame.notesHeight = totalsHeight;
@@ -90,7 +92,7 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         x += w;
     }
     head.add(ReportElement::hLine(0, headHeight - ReportUnits::pt(2), width, ReportUnits::pt(0.75), reportNavy()));
-    if (footer != nullptr) {
+    if (footer != nullptr && totals) {
         footer->add(ReportElement::hLine(0, ReportUnits::pt(1), width, ReportUnits::pt(0.75), reportNavy()));
         const double y = ReportUnits::pt(2) + (columnTotals ? kRowHeight : 0);
         const double share = options.lineTotals.isEmpty() ? width : width / double(options.lineTotals.size());
