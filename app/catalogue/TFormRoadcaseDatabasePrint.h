@@ -12,7 +12,7 @@ class RecordTable;
 
 // The printed road-case table: one line per road case in the table's
 // current order; the unit lines under the dimensions and the weight follow
-// the units setting when each page starts.
+// the units setting when the report is made (at printing).
 class TFormRoadcaseDatabasePrint {
 public:
     static inline const QString Title = QStringLiteral("Roadcase Database Report");

@@ -9,7 +9,7 @@
 class AppContext;
 
 // The printed truck load list: one line per row in the list's order, unit
-// lines under the titles (from the units setting when each page starts), and
+// lines under the titles (from the units setting when the report is made), and
 // the number of cases, total volume and total weight in the page footer.
 class TFormTruckLoadVolumePrint {
 public:
