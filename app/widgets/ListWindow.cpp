@@ -29,13 +29,20 @@
 namespace {
 
 // "Description (*.EL3)|*.EL3|All (*.*)|*.*" as a file dialog filter: the
-// descriptions, which name their patterns, one per line of the list.
+// descriptions, one per line of the list; a description that does not name
+// its patterns ("Weight Load List|*.TVW") gets them in brackets, since the
+// dialog reads a bare name as patterns.
 QString dialogFilter(std::string_view filter)
 {
     const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString name = parts.at(i);
+        if (!name.contains(QLatin1Char('(')) && i + 1 < parts.size())
+            name += QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                    QLatin1Char(')');
+        names << name;
+    }
     return names.join(QStringLiteral(";;"));
 }
 

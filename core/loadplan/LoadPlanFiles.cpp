@@ -78,7 +78,6 @@ const ListKind& weightListKind()
         k.confirmSaveOnClose = std::string(msg::WeightConfirmSaveOnClose);
         k.open = dialogText(weightOpenDialog());
         k.save = dialogText(weightSaveDialog());
-        k.exportCsv = {"Export", "CSV|*.CSV", "CSV"};
         return k;
     }();
     return kind;
@@ -98,7 +97,6 @@ const ListKind& truckListKind()
         k.confirmSaveOnClose = std::string(msg::TruckConfirmSaveOnClose);
         k.open = dialogText(truckOpenDialog());
         k.save = dialogText(truckSaveDialog());
-        k.exportCsv = {"Export", "CSV|*.CSV", "CSV"};
         return k;
     }();
     return kind;

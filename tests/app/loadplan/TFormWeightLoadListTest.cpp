@@ -5,13 +5,17 @@
 #include "loadplan/TFormWeightLoadList.h"
 #include "loadplan/TFormWeightLoadPrint.h"
 #include "loadplan/WeightListSchema.h"
+#include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
+#include "reports/ReportPreviewWindow.h"
 #include "setup/SetupLayout.h"
 #include "table/RecordTableModel.h"
 #include "widgets/ListGrid.h"
 #include "widgets/RecordGrid.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -117,6 +121,47 @@ private slots:
         f.prompts.clear();
         QVERIFY(f.window->close());
         QVERIFY(f.prompts.asked().isEmpty());
+    }
+
+    void fileDialogsOfTheList()
+    {
+        Fixture f;
+        f.add("Spot", 12.5);
+        f.window->descriptionEdit()->setText(QStringLiteral("Main stage"));
+        f.prompts.queuePath(QString()); // cancelled
+        f.window->findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+        f.prompts.queuePath(QString());
+        f.window->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+        QCOMPARE(f.prompts.fileDialogs().size(), 2);
+        const Prompts::FileDialog save = f.prompts.fileDialogs().at(0);
+        QCOMPARE(save.caption, QStringLiteral("Save Weight Load List"));
+        QCOMPARE(save.filter, QStringLiteral("Weight Load  Calculator File (*.TVW);;All (*.*)"));
+        QCOMPARE(save.defaultSuffix, QStringLiteral("TVW"));
+        QCOMPARE(save.fileName, QStringLiteral("Main stage.TVW"));
+        QCOMPARE(save.folder, f.context->userDataFolder());
+        const Prompts::FileDialog open = f.prompts.fileDialogs().at(1);
+        QCOMPARE(open.caption, QStringLiteral("Open Weight Load List"));
+        QCOMPARE(open.filter, QStringLiteral("Weight Load List (*.TVW);;All (*.*)"));
+        QCOMPARE(f.window->list().table().totalCount(), std::size_t(1));
+    }
+
+    void printingNeverShowsStaleTotals()
+    {
+        Fixture f;
+        f.add("Spot", 12.5);
+        // The footers wait for a pause in typing; the report does not.
+        f.type(0, kQuantityColumn, QStringLiteral("4"));
+        QStringList printed;
+        QTimer::singleShot(50, f.window, [&]() {
+            auto* preview = qobject_cast<ReportPreviewWindow*>(f.window->openPreview());
+            if (preview == nullptr)
+                return;
+            printed = preview->document().laidOut()->pages.front().texts();
+            preview->close();
+        });
+        f.window->findChild<QAction*>(QStringLiteral("Print1"))->trigger();
+        QVERIFY(printed.contains(QStringLiteral("Qty of Device(s): 4")));
+        QVERIFY(printed.contains(QStringLiteral("Total: 50 Kg")));
     }
 
     void reportShowsTheListAndItsTotals()
