@@ -10,6 +10,8 @@
 #include "reports/ReportLayout.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupRecord.h"
+#include "shell/ModuleTable.h"
+#include "shell/ShellFixture.h"
 #include "table/RecordTableModel.h"
 #include "widgets/CataloguePane.h"
 #include "widgets/ListGrid.h"
@@ -195,6 +197,26 @@ private slots:
         QTest::mouseClick(f.get<QLabel>(QStringLiteral("LabelClickJumpDatabase")), Qt::LeftButton);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("TFormRoadcaseDatabase"));
+    }
+
+    void fromTheToolbarChangeMesurementOpensTheRoadCaseWindow()
+    {
+        ShellFixture shell;
+        TFormMain& main = shell.start();
+        const std::size_t truck = moduleIndexOfClass("TFormTruckLoadVolume");
+        const std::size_t cases = moduleIndexOfClass("TFormRoadcaseDatabase");
+        main.toggleModule(truck);
+        QWidget* window = main.moduleWindow(truck);
+        QVERIFY(qobject_cast<TFormTruckLoadVolume*>(window) != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("TVX Truck Load and Volume"));
+        QVERIFY(main.moduleWindow(cases) == nullptr);
+        window->findChild<QAction*>(QStringLiteral("ChangeMesurement1"))->trigger();
+        QVERIFY(qobject_cast<TFormRoadcaseDatabase*>(main.moduleWindow(cases)) != nullptr);
+        // Asked again, the open window comes forward; no second one is made.
+        QWidget* opened = main.moduleWindow(cases);
+        window->findChild<QAction*>(QStringLiteral("ChangeMesurement1"))->trigger();
+        QCOMPARE(main.moduleWindow(cases), opened);
+        QVERIFY(main.CloseModule());
     }
 
     void reportCarriesUnitsAndTotals()
