@@ -66,18 +66,25 @@ Fitted fitColumns(const std::vector<double>& asked, const std::vector<double>& n
     return out;
 }
 
+QString titleName(int column, int line)
+{
+    return QStringLiteral("QRLabelColumnTitle%1_%2").arg(column).arg(line);
+}
+
 void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& table, const std::vector<Column>& columns,
            const Layout& layout)
 {
     report.setOrientation(layout.orientation);
     report.setMargins(layout.margins);
 
-    const bool twoTitleLines =
-        std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.titles.size() > 1; });
-    const double headerHeight = (twoTitleLines ? 2 * kRowHeight : kRowHeight) + ReportUnits::pt(4);
+    qsizetype titleLines = 1;
+    for (const Column& c : columns)
+        titleLines = std::max(titleLines, c.titles.size());
+    const double headerHeight = double(titleLines) * kRowHeight + ReportUnits::pt(4);
     const bool anyTotal = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.isEmpty(); });
-    const double totalsHeight = (anyTotal ? kRowHeight + ReportUnits::pt(4) : 0) +
-                                (layout.secondTotals.isEmpty() ? 0 : kRowHeight);
+    const bool secondRow = !layout.secondTotals.isEmpty();
+    const double totalsHeight =
+        anyTotal || secondRow ? ((anyTotal ? kRowHeight : 0) + (secondRow ? kRowHeight : 0) + ReportUnits::pt(4)) : 0;
     const double noteHeight = layout.footerNote.isEmpty() ? 0 : kNoteGap + kRowHeight;
     const auto secondField = [&layout](std::size_t column) {
         return column < layout.secondFields.size() ? layout.secondFields[column] : QString();
@@ -147,9 +154,11 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         const double s = fitted.fontScale[i];
         const QRectF cell(x + kPad, 0, w - 2 * kPad, kRowHeight);
         for (int line = 0; line < c.titles.size(); ++line) {
-            const double top = (twoTitleLines && c.titles.size() == 1 ? kRowHeight / 2 : 0) + line * kRowHeight;
+            // Shorter titles sit in the middle of the header.
+            const double top = double(titleLines - c.titles.size()) * kRowHeight / 2 + line * kRowHeight;
             head.add(ReportElement::label(QRectF(cell.x(), top + ReportUnits::pt(1), cell.width(), kRowHeight),
-                                          c.titles.at(line), scaled(headFont, s), c.alignment));
+                                          c.titles.at(line), scaled(headFont, s), c.alignment,
+                                          titleName(int(i), line)));
         }
         if (c.field.isEmpty())
             detail.add(ReportElement::systemValue(cell, SystemValue::DetailNumber, scaled(lineFont, s), c.alignment));
@@ -198,7 +207,8 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         for (int i = 0; i < layout.secondTotals.size(); ++i) {
             const QString& text = layout.secondTotals.at(i);
             const double s = std::clamp(share / std::max(textWidth(totalsFont, text), 1.0), kSmallestScale, 1.0);
-            footer->add(ReportElement::label(QRectF(share * i, ReportUnits::pt(2) + kRowHeight, share, kRowHeight),
+            footer->add(ReportElement::label(QRectF(share * i, ReportUnits::pt(2) + (anyTotal ? kRowHeight : 0), share,
+                                                    kRowHeight),
                                              text, scaled(totalsFont, s), Qt::AlignCenter,
                                              SecondTotalsName + QString::number(i)));
         }

@@ -15,7 +15,7 @@ class RecordTable;
 
 // The report of every list and database window: the list frame (heading,
 // optional second line, date, page number and the footer sentence), a column
-// header with one or two title lines per column, one detail line per record
+// header with one or more title lines per column, one detail line per record
 // of the table in its current order, and a totals row (and an optional
 // second row) at the top of the page footer, then an optional footer note.
 //
@@ -26,7 +26,7 @@ class RecordTable;
 namespace ColumnReport {
 
 struct Column {
-    QStringList titles;       // one or two lines
+    QStringList titles;       // one line or more
     double widthMm = 0;       // asked for; all columns are scaled to the page width
     QString field;            // field name; empty: the running line number
     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -64,6 +64,8 @@ inline const QString TotalsRowName = QStringLiteral("QRLabelTotals");
 inline const QString SecondTotalsName = QStringLiteral("QRLabelLineTotals");
 // The vertical rule after column i: RuleName + i (in the header and detail).
 inline const QString RuleName = QStringLiteral("QRShapeRule");
+// Title line `line` of column `column`.
+QString titleName(int column, int line);
 
 // Fills `report` (created with its report title).
 void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& table, const std::vector<Column>& columns,

@@ -73,6 +73,9 @@ public:
     void notifyTrayIconSettingChanged() { emit trayIconSettingChanged(); }
     void notifyDefaultDatabaseChanged() { emit defaultDatabaseChanged(); }
     void notifyStayOnTopChanged() { emit stayOnTopChanged(); }
+    // A module asks the toolbar to show another module's window (opened when
+    // closed, brought forward when open); modules never create each other.
+    void requestModule(const QString& windowClass) { emit moduleRequested(windowClass); }
 
 signals:
     void moduleFilterTextChanged(const QString& text);
@@ -80,6 +83,7 @@ signals:
     void defaultDatabaseChanged();
     void stayOnTopChanged();
     void saveDefaultDataChanged(bool on);
+    void moduleRequested(const QString& windowClass);
 
 private:
     static QString withSeparator(const QString& folder);

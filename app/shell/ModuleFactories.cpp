@@ -1,5 +1,6 @@
 #include "shell/ModuleFactories.h"
 
+#include "catalogue/TFormRoadcaseDatabase.h"
 #include "converter/TFormGeneralConverter.h"
 #include "dmx/TFormDMXAddress2.h"
 #include "electrical/TFormElectricalBasicFormula.h"
@@ -7,6 +8,8 @@
 #include "electrical/TFormElectricalPhaseLoad.h"
 #include "electrical/TFormElectricalVoltageDrop.h"
 #include "electrical/TFormResistanceColorCode.h"
+#include "loadplan/TFormTruckLoadVolume.h"
+#include "loadplan/TFormWeightLoadList.h"
 #include "photometric/TFormPhotometric.h"
 #include "rigging/TFormRigging.h"
 #include "shell/ModuleTable.h"
@@ -37,6 +40,12 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
         return new TFormPhotometric(context);
     if (is("TFormRigging"))
         return new TFormRigging(context);
+    if (is("TFormRoadcaseDatabase"))
+        return new TFormRoadcaseDatabase(context);
+    if (is("TFormTruckLoadVolume"))
+        return new TFormTruckLoadVolume(context);
+    if (is("TFormWeightLoadList"))
+        return new TFormWeightLoadList(context);
     if (is("TFormResistanceColorCode"))
         return new TFormResistanceColorCode(context);
     return new PlaceholderModuleWindow(context, QString::fromLatin1(entry.windowClass));

@@ -90,6 +90,7 @@ TFormMain::TFormMain(const QString& startupFolder, Prompts& prompts, QWidget* pa
         trayEnabled_ = context_->setup().get(tvx::setup::TrayIconOnMinimize) == 1;
     });
     connect(context_.get(), &AppContext::stayOnTopChanged, this, &TFormMain::applyStayOnTop);
+    connect(context_.get(), &AppContext::moduleRequested, this, &TFormMain::showModule);
     setFixedSize(sizeHint());
     // The stored position, fully on the screen that holds most of the toolbar.
     move(positionOnScreen(pos(), size()));
@@ -397,6 +398,22 @@ void TFormMain::openModule(std::size_t index)
             w->hide();
             w->deleteLater();
         }
+    }
+}
+
+void TFormMain::showModule(const QString& windowClass)
+{
+    for (std::size_t i = 0; i < ModuleCount; ++i) {
+        if (windowClass != QLatin1String(moduleTable().at(i).windowClass))
+            continue;
+        if (QWidget* w = moduleWindow(i)) {
+            restoreModule(i);
+            w->raise();
+            w->activateWindow();
+        } else {
+            openModule(i);
+        }
+        return;
     }
 }
 

@@ -39,6 +39,8 @@ public:
     QWidget* moduleWindow(std::size_t index) const;
     // Opens the module when it is closed, closes it when it is open.
     void toggleModule(std::size_t index);
+    // Opens the module of that window class, or brings its open window forward.
+    void showModule(const QString& windowClass);
     // Brings an open module back from the minimized state.
     void restoreModule(std::size_t index);
     void minimizeAllModules();

@@ -6,6 +6,7 @@
 #include "shell/FilePaths.h"
 #include "shell/Prompts.h"
 #include "shell/QtText.h"
+#include "table/RecordTableModel.h"
 #include "table/TableFile.h"
 #include "widgets/ListGrid.h"
 #include "widgets/RecordGrid.h"
@@ -28,13 +29,20 @@
 namespace {
 
 // "Description (*.EL3)|*.EL3|All (*.*)|*.*" as a file dialog filter: the
-// descriptions, which name their patterns, one per line of the list.
+// descriptions, one per line of the list; a description that does not name
+// its patterns ("Weight Load List|*.TVW") gets them in brackets, since the
+// dialog reads a bare name as patterns.
 QString dialogFilter(std::string_view filter)
 {
     const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString name = parts.at(i);
+        if (!name.contains(QLatin1Char('(')) && i + 1 < parts.size())
+            name += QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                    QLatin1Char(')');
+        names << name;
+    }
     return names.join(QStringLiteral(";;"));
 }
 
@@ -274,6 +282,22 @@ void ListWindow::tableError(const std::exception& e)
     if (table_->state() != tvx::TableState::Browse)
         table_->cancel();
     context().prompts().error(this, toQString(tvx::listTableError(listKind(), e.what())));
+}
+
+void ListWindow::releaseList()
+{
+    subscription_.reset();
+    grid_->setTable(nullptr, {});
+}
+
+void ListWindow::setListEditable()
+{
+    grid_->model()->setEditable(true);
+    grid_->view()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
+    connect(grid_->model(), &RecordTableModel::editRefused, this, [this](const QString& message) {
+        context().prompts().error(this, toQString(tvx::listTableError(listKind(), message.toStdString())));
+    });
 }
 
 void ListWindow::rememberFolderOf(const QString& path)

@@ -13,5 +13,7 @@ inline constexpr const char* CannotSaveDefaultManufacturer = "Cannot Save \"Defa
 inline constexpr const char* CannotSaveUserManufacturer = "Cannot Save \"User Manufacturer Data File\"";
 inline constexpr const char* CannotSaveRoadcase = "Cannot Save \"User Roadcase Data File\"";
 inline constexpr const char* CannotImport = "Cannot Import File";
+// The road-case window asks before its navigator deletes a record.
+inline constexpr const char* ConfirmDeleteRecord = "Delete record?";
 
 } // namespace tvx::catalogue::msg

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tvx::electrical {

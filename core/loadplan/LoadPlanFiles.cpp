@@ -55,6 +55,53 @@ ListDialog truckOpenDialog()
     return {"Open Truck Load List", "Truack Load List|*.TLL|All|*.*", kTruckListExtension};
 }
 
+namespace {
+
+FileDialogText dialogText(const ListDialog& d)
+{
+    return {std::string(d.title), std::string(d.filter), std::string(d.defaultExtension)};
+}
+
+} // namespace
+
+const ListKind& weightListKind()
+{
+    static const ListKind kind = [] {
+        ListKind k;
+        k.kindName = "a weight load list";
+        k.tableErrorPrefix = std::string(msg::WeightTableErrorPrefix);
+        k.tableName = std::string(kWeightListTableName);
+        k.listAlreadyEmpty = std::string(msg::ListAlreadyEmpty);
+        k.confirmClearList = std::string(msg::ConfirmClearList);
+        k.confirmClearCurrentList = std::string(msg::ConfirmClearCurrentList);
+        k.cannotSave = std::string(msg::WeightCannotSave);
+        k.confirmSaveOnClose = std::string(msg::WeightConfirmSaveOnClose);
+        k.open = dialogText(weightOpenDialog());
+        k.save = dialogText(weightSaveDialog());
+        return k;
+    }();
+    return kind;
+}
+
+const ListKind& truckListKind()
+{
+    static const ListKind kind = [] {
+        ListKind k;
+        k.kindName = "a truck load list";
+        k.tableErrorPrefix = std::string(msg::TruckTableErrorPrefix);
+        k.tableName = std::string(kTruckListTableName);
+        k.listAlreadyEmpty = std::string(msg::ListAlreadyEmpty);
+        k.confirmClearList = std::string(msg::ConfirmClearList);
+        k.confirmClearCurrentList = std::string(msg::ConfirmClearCurrentList);
+        k.cannotSave = std::string(msg::TruckCannotSave);
+        k.confirmSaveOnClose = std::string(msg::TruckConfirmSaveOnClose);
+        k.open = dialogText(truckOpenDialog());
+        k.save = dialogText(truckSaveDialog());
+        return k;
+    }();
+    return kind;
+}
+
 std::string proposedFileName(std::string_view description, std::string_view extension)
 {
     std::string name(description);

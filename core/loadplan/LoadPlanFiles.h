@@ -2,6 +2,7 @@
 
 #include "loadplan/TruckLoad.h"
 #include "loadplan/WeightList.h"
+#include "table/ListKind.h"
 
 #include <filesystem>
 #include <string>
@@ -24,6 +25,11 @@ ListDialog weightSaveDialog();
 ListDialog weightOpenDialog();
 ListDialog truckSaveDialog();
 ListDialog truckOpenDialog();
+
+// What the list-window base needs to know about the two lists: dialog
+// texts and messages.
+const ListKind& weightListKind();
+const ListKind& truckListKind();
 
 // The name a save dialog proposes: the description plus "." and the extension.
 std::string proposedFileName(std::string_view description, std::string_view extension);

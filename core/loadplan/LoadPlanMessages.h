@@ -25,9 +25,12 @@ inline constexpr std::string_view TruckConfirmSaveOnClose = "Do you want to save
 // A failed edit, post or delete of a list row (and, for the truck list, a
 // failed add or recalculation): the prefix (its trailing blank included), the
 // table's name, then the error text on its own line.
+inline constexpr std::string_view WeightTableErrorPrefix = "An Unexpected error occured in the Weight Load list Database ";
+inline constexpr std::string_view TruckTableErrorPrefix = "An Unexpected error occured in the Truck Load list Database ";
+
 inline std::string weightTableError(std::string_view tableName, std::string_view errorText)
 {
-    std::string text = "An Unexpected error occured in the Weight Load list Database ";
+    std::string text(WeightTableErrorPrefix);
     text += tableName;
     text += '\n';
     text += errorText;
@@ -36,7 +39,7 @@ inline std::string weightTableError(std::string_view tableName, std::string_view
 
 inline std::string truckTableError(std::string_view tableName, std::string_view errorText)
 {
-    std::string text = "An Unexpected error occured in the Truck Load list Database ";
+    std::string text(TruckTableErrorPrefix);
     text += tableName;
     text += '\n';
     text += errorText;

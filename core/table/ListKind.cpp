@@ -100,15 +100,15 @@ ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fi
     // The header's titles, split at commas outside quotes.
     std::string cell;
     bool quoted = false;
-    const auto matches = [&fields](std::string_view title) {
+    // The list's first column must be named: it is what every list file of
+    // this kind has and other tables (a fixture catalogue sharing
+    // "Manufacturer" with the weight list) lack.
+    if (fields.empty())
+        return check;
+    const Field& key = fields.front();
+    const auto matches = [&key](std::string_view title) {
         const std::string text = cp1252ToUtf8(trimmed(title));
-        if (text.empty())
-            return false;
-        // A file of another kind may share a title or two with the list (a
-        // catalogue's "Manufacturer"); a list file always names the list's
-        // first column.
-        const Field& first = fields.front();
-        return equalsIgnoringCase(first.displayLabel(), text) || equalsIgnoringCase(first.name, text);
+        return !text.empty() && (equalsIgnoringCase(key.displayLabel(), text) || equalsIgnoringCase(key.name, text));
     };
     for (char c : header) {
         if (c == '"') {

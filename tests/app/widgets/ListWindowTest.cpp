@@ -5,6 +5,8 @@
 #include "dmx/TFormDMXAddress2.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "rigging/TFormRigging.h"
+#include "loadplan/TFormTruckLoadVolume.h"
+#include "loadplan/TFormWeightLoadList.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupRecord.h"
 #include "shell/AppContext.h"
@@ -34,9 +36,9 @@ struct ListWindowCase {
     // Adds `count` records the way the user does.
     std::function<void(ListWindow&, AppContext&, int count)> add;
     QString extension; // of the files the case saves
-    // Rows of a list that holds only its description (the rigging point
-    // list keeps its report name on a row of its own).
-    std::size_t descriptionOnlyRows = 0;
+    // Rows of an empty list once a description was typed (lists whose
+    // description rides on a row get one for it).
+    std::size_t rowsOfADescribedEmptyList = 0;
 };
 
 // Puts one user fixture into the catalogue and makes it current.
@@ -54,6 +56,19 @@ void pickFixture(AppContext& context, const char* name, double watts)
         if (merged.valueAt(row, field) == tvx::Value(std::string(name)))
             merged.moveTo(row);
     }
+}
+
+// Puts one road case into the road-case table and makes it current.
+void pickRoadCase(AppContext& context, const char* name, double length)
+{
+    tvx::RecordTable& cases = context.catalogues().TableRoadCase();
+    cases.append();
+    cases.setField(tvx::catalogue::roadcase::Name, std::string(name));
+    cases.setField(tvx::catalogue::roadcase::Length, length);
+    cases.setField(tvx::catalogue::roadcase::Width, 60.25);
+    cases.setField(tvx::catalogue::roadcase::Height, 70.0);
+    cases.setField(tvx::catalogue::roadcase::Weight, 35.5);
+    cases.post();
 }
 
 const std::vector<ListWindowCase>& listWindowCases()
@@ -85,6 +100,24 @@ const std::vector<ListWindowCase>& listWindowCases()
              }
          },
          QStringLiteral("TVD")},
+        {"weight load list", [](AppContext& c) -> ListWindow* { return new TFormWeightLoadList(c); },
+         [](ListWindow& w, AppContext& c, int count) {
+             static int n = 0;
+             ++n;
+             pickFixture(c, qPrintable(QStringLiteral("Spot %1").arg(n)), 300 + n);
+             for (int i = 0; i < count; ++i)
+                 w.findChild<QToolButton*>(QStringLiteral("WeightL_Add"))->click();
+         },
+         QStringLiteral("TVW"), 1},
+        {"truck load list", [](AppContext& c) -> ListWindow* { return new TFormTruckLoadVolume(c); },
+         [](ListWindow& w, AppContext& c, int count) {
+             static int n = 0;
+             ++n;
+             pickRoadCase(c, qPrintable(QStringLiteral("Case %1").arg(n)), 40.5 + n);
+             for (int i = 0; i < count; ++i)
+                 w.findChild<QToolButton*>(QStringLiteral("RC_Add"))->click();
+         },
+         QStringLiteral("TLL"), 1},
     };
     return cases;
 }
@@ -262,7 +295,7 @@ private slots:
         f.save(f.file("spare"));
         f.window->descriptionEdit()->clear();
         f.open(f.file("spare"));
-        QCOMPARE(f.count(), f.kase.descriptionOnlyRows);
+        QCOMPARE(f.count(), f.kase.rowsOfADescribedEmptyList);
         QCOMPARE(f.window->descriptionEdit()->text(), QStringLiteral("Spare"));
     }
 

@@ -189,7 +189,7 @@ TEST(LoadListFile, SaveFailureMessage)
     }
 }
 
-TEST(ListFileCheck, HeaderMustNameAColumn)
+TEST(ListFileCheck, HeaderMustNameTheFirstColumn)
 {
     const auto fields = loadListFields();
     struct Case {
@@ -204,6 +204,7 @@ TEST(ListFileCheck, HeaderMustNameAColumn)
         {"cut last line", "\"Device name\",\"Watt\",\r\n\"a\",\"5", true, true},
         {"random bytes", std::string("\x01\x9f\xff,\xee\0zz\n\"Watt\"", 15), false, false},
         {"other table", "\"Fixture\",\"Manufacturer\",\r\n", false, false},
+        {"other columns only", "\"Watt\",\"Voltage\",\r\n", false, false},
         {"empty", "", false, false},
     };
     for (const Case& c : cases) {
