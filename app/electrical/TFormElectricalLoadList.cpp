@@ -8,9 +8,11 @@
 #include "setup/SetupRecord.h"
 #include "shell/AppContext.h"
 #include "shell/Prompts.h"
+#include "shell/QtText.h"
 #include "table/RecordTableModel.h"
 #include "widgets/CataloguePane.h"
 #include "widgets/ListGrid.h"
+#include "widgets/RecordGrid.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -40,11 +42,6 @@ using namespace tvx::electrical::elecl;
 using el::PowerSystem;
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The list grid's columns, in display order.
 const std::vector<std::size_t> kListColumns = {ColDeviceName, ColWatts,  ColVoltage, ColAmperage, ColPowerFactor,
@@ -82,125 +79,62 @@ QString numberText(const tvx::Value& v, int decimals)
 } // namespace
 
 TFormElectricalLoadList::TFormElectricalLoadList(AppContext& context, QWidget* parent)
-    : ModuleWindow(context, parent), list_(PowerSystem::ThreePhase, el::kFallbackVoltage)
+    : ListWindow(context, parent), list_(PowerSystem::ThreePhase, el::kFallbackVoltage)
 {
     setObjectName(QStringLiteral("FormElectricalLoadList"));
-    buildPanels();
+    ListParts parts;
+    parts.table = &list_.table();
+    parts.columns = kListColumns;
+    parts.columnWidths = {150, 70, 64, 60, 40, 48, 60, 60, 46, 46, 46, 46, 60};
+    parts.storedColumnWidths = setup::LoadListListColumnWidths;
+    parts.gridName = QStringLiteral("ElecL_Grid_List");
+    parts.footerName = QStringLiteral("ElecL_Grid_ListFooter");
+    parts.descriptionField = ColReportName;
+    CataloguePaneSetup catalogue;
+    catalogue.source = &context.DataSourceSource();
+    catalogue.fieldNames = {QString::fromLatin1(tvx::catalogue::fixture::FixtureName),
+                            QString::fromLatin1(tvx::catalogue::fixture::Manufacturer),
+                            QString::fromLatin1(tvx::catalogue::fixture::Description),
+                            QString::fromLatin1(tvx::catalogue::fixture::Watts),
+                            QString::fromLatin1(tvx::catalogue::fixture::PowerFactor)};
+    catalogue.columnWidths = {150, 110, 200, 70, 50};
+    catalogue.storedWidths = setup::LoadListSourceColumnWidths;
+    catalogue.filter = CatalogueFilterSetup{setup::LoadListManufacturerFilterOn, setup::LoadListManufacturerFilter};
+    catalogue.typingMessage = toQString(el::loadlistmsg::UseFixtureDatabase);
+    parts.catalogue = catalogue;
+    parts.catalogueGridName = QStringLiteral("ElecL_Grid_Source");
+    parts.storedPaneHeight = setup::LoadListCataloguePaneHeight;
+    parts.minimumPaneHeight = MinimumPaneHeight;
+    buildList(parts, [this]() { return buildEditRow(); }, buildTotalLabels());
+    connect(cataloguePane(), &CataloguePane::recordActivated, this, &TFormElectricalLoadList::ElecL_AddClick);
     buildMenus();
     buildPopup();
-
-    subscription_ = list_.table().subscribe([this](const tvx::TableChange& change) {
-        modified_ = true;
-        if (change.kind == tvx::TableChange::Kind::CurrentChanged)
-            showCurrentInEditRow();
-        else
-            refreshTotals();
-    });
-    resize(DefaultWidth, DefaultHeight);
-    // The catalogue pane height: 76 when the stored one is below 39.
-    int paneHeight = context.setup().get(setup::LoadListCataloguePaneHeight);
-    if (paneHeight < MinimumPaneHeight)
-        paneHeight = DefaultPaneHeight;
-    splitter_->setSizes({paneHeight, std::max(100, DefaultHeight - paneHeight)});
-    modified_ = false;
+    setModified(false);
 }
 
 TFormElectricalLoadList::~TFormElectricalLoadList() = default;
 
-void TFormElectricalLoadList::buildPanels()
+QList<QWidget*> TFormElectricalLoadList::buildTotalLabels()
 {
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->setSpacing(4);
-
-    pane_ = new CataloguePane(context(),
-                              {QString::fromLatin1(tvx::catalogue::fixture::FixtureName),
-                               QString::fromLatin1(tvx::catalogue::fixture::Manufacturer),
-                               QString::fromLatin1(tvx::catalogue::fixture::Description),
-                               QString::fromLatin1(tvx::catalogue::fixture::Watts),
-                               QString::fromLatin1(tvx::catalogue::fixture::PowerFactor)},
-                              {setup::LoadListManufacturerFilterOn, setup::LoadListManufacturerFilter,
-                               setup::LoadListSourceColumnWidths},
-                              qs(el::loadlistmsg::UseFixtureDatabase), this);
-    pane_->setObjectName(QStringLiteral("PanelDatabase"));
-    pane_->grid()->setObjectName(QStringLiteral("ElecL_Grid_Source"));
-    pane_->setMinimumHeight(MinimumPaneHeight);
-    int column = 0;
-    for (int width : {150, 110, 200, 70, 50})
-        pane_->grid()->setColumnWidth(column++, width);
-    connect(pane_, &CataloguePane::recordActivated, this, &TFormElectricalLoadList::ElecL_AddClick);
-
-    auto* lower = new QWidget(this);
-    auto* lowerBox = new QVBoxLayout(lower);
-    lowerBox->setContentsMargins(0, 0, 0, 0);
-    lowerBox->setSpacing(4);
-
-    auto* edit = new QWidget(lower);
-    edit->setObjectName(QStringLiteral("PanelEdit"));
-    buildEditRow(edit);
-    lowerBox->addWidget(edit);
-
-    grid_ = new ListGrid(lower);
-    grid_->setObjectName(QStringLiteral("PanelList"));
-    grid_->view()->setObjectName(QStringLiteral("ElecL_Grid_List"));
-    grid_->footer()->setObjectName(QStringLiteral("ElecL_Grid_ListFooter"));
-    grid_->setTable(&list_.table(), kListColumns);
-    grid_->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    column = 0;
-    for (int width : {150, 70, 64, 60, 40, 48, 60, 60, 46, 46, 46, 46, 60})
-        grid_->view()->setColumnWidth(column++, width);
-    lowerBox->addWidget(grid_, 1);
-
-    auto* bottom = new QWidget(lower);
-    bottom->setObjectName(QStringLiteral("PanelBottom"));
-    auto* bottomBox = new QHBoxLayout(bottom);
-    bottomBox->setContentsMargins(0, 0, 0, 0);
-    labelAmpX_ = new QLabel(bottom);
+    labelAmpX_ = new QLabel(this);
     labelAmpX_->setObjectName(QStringLiteral("LabelAmpX"));
-    labelAmpY_ = new QLabel(bottom);
+    labelAmpY_ = new QLabel(this);
     labelAmpY_->setObjectName(QStringLiteral("LabelAmpY"));
-    labelAmpZ_ = new QLabel(bottom);
+    labelAmpZ_ = new QLabel(this);
     labelAmpZ_->setObjectName(QStringLiteral("LabelAmpZ"));
     for (QLabel* l : {labelAmpX_, labelAmpY_, labelAmpZ_}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Total Amps X: 0000.0 A")));
-        bottomBox->addWidget(l);
     }
-    auto* descCaption = new QLabel(QStringLiteral("Report Description:"), bottom);
-    reportName_ = new QLineEdit(bottom);
-    reportName_->setObjectName(QStringLiteral("EditReportName"));
-    reportName_->setToolTip(QStringLiteral("Enter a short description of the list, it will appear on the printed report"));
-    reportName_->setMaxLength(255);
-    connect(reportName_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { list_.setDescription(text.toStdString()); });
-    descCaption->setBuddy(reportName_);
-    bottomBox->addSpacing(8);
-    bottomBox->addWidget(descCaption);
-    bottomBox->addWidget(reportName_, 1);
-    progress_ = new QProgressBar(bottom);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_->setMaximumWidth(140);
-    progress_->setTextVisible(false);
-    progress_->hide();
-    bottomBox->addWidget(progress_);
-    lowerBox->addWidget(bottom);
-
-    splitter_ = new QSplitter(Qt::Vertical, central);
-    splitter_->setObjectName(QStringLiteral("Splitter1"));
-    splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(pane_);
-    splitter_->addWidget(lower);
-    splitter_->setStretchFactor(0, 0);
-    splitter_->setStretchFactor(1, 1);
-    outer->addWidget(splitter_);
-    setCentralWidget(central);
+    return {labelAmpX_, labelAmpY_, labelAmpZ_};
 }
 
-void TFormElectricalLoadList::buildEditRow(QWidget* panel)
+QWidget* TFormElectricalLoadList::buildEditRow()
 {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelEdit"));
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(3);
@@ -215,12 +149,12 @@ void TFormElectricalLoadList::buildEditRow(QWidget* panel)
     deleteButton_ = iconButton(panel, "ElecL_ClearLine", QStringLiteral("Delete Selected Row"));
     clearButton_ = iconButton(panel, "ElecL_ClearList", QStringLiteral("Clear List"));
     addButton_ = iconButton(panel, "ElecL_Add", QStringLiteral("Add selected item to the list"));
-    connect(saveButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_SaveClick);
-    connect(openButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_OpenClick);
+    connect(saveButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::saveList);
+    connect(openButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::openList);
     connect(printButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_PrintClick);
     connect(previewButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_PrintClick);
-    connect(deleteButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_ClearLineClick);
-    connect(clearButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_ClearListClick);
+    connect(deleteButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::deleteSelectedRows);
+    connect(clearButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::clearList);
     connect(addButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_AddClick);
     for (QToolButton* b : {saveButton_, openButton_, printButton_, previewButton_})
         top->addWidget(b);
@@ -279,9 +213,9 @@ void TFormElectricalLoadList::buildEditRow(QWidget* panel)
     middle->addWidget(singlePhase_);
     middle->addWidget(threePhase_);
     middle->addSpacing(12);
-    middle->addWidget(pane_->filterCheck());
-    pane_->filterCombo()->setMinimumContentsLength(14);
-    middle->addWidget(pane_->filterCombo());
+    middle->addWidget(cataloguePane()->filterCheck());
+    cataloguePane()->filterCombo()->setMinimumContentsLength(14);
+    middle->addWidget(cataloguePane()->filterCombo());
     middle->addStretch(1);
     balancePhasesButton_ = new QToolButton(panel);
     balancePhasesButton_->setObjectName(QStringLiteral("Button_BalancePhasesPerPhases"));
@@ -354,39 +288,19 @@ void TFormElectricalLoadList::buildEditRow(QWidget* panel)
     });
     connect(comboPhase_, &QComboBox::activated, this, &TFormElectricalLoadList::applyPhase);
     box->addLayout(row);
+    return panel;
 }
 
 void TFormElectricalLoadList::buildMenus()
 {
     using W = TFormElectricalLoadList;
-    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("File1"));
-    addMenuItem(file, "Open1", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &W::ElecL_OpenClick);
-    addMenuItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &W::ElecL_SaveClick);
-    addMenuItem(file, "Export1", QStringLiteral("E&xport"), QKeySequence(Qt::CTRL | Qt::Key_E), &W::Export1Click);
-    file->addSeparator();
-    addMenuItem(file, "PrintPreview1", QStringLiteral("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
-        &W::ElecL_PrintClick);
-    addMenuItem(file, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &W::ElecL_PrintClick);
-    file->addSeparator();
-    addMenuItem(file, "Exit1", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_F12), [this]() { close(); });
-
-    QMenu* edit = addEditMenu();
-    edit->addSeparator();
-    addMenuItem(edit, "SelectAll1", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-        [this]() { grid_->selectAll(); });
-    addMenuItem(edit, "DeSelectAll1", QStringLiteral("De-Select All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
-        [this]() { grid_->deselectAll(); });
-
+    addListFileMenu([this]() { ElecL_PrintClick(); });
+    addListEditItems();
     QMenu* action = addMenu(QStringLiteral("&Action"), QStringLiteral("Action1"));
     addMenuItem(action, "Add1", QStringLiteral("&Add"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &W::ElecL_AddClick);
     addMenuItem(action, "AddMultiple1", QStringLiteral("Add &Multiple"), QKeySequence(Qt::CTRL | Qt::Key_M),
         &W::ButtonAddMultipleClick);
-    addMenuItem(action, "DeleteRow1", QStringLiteral("Delete &Row"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-        &W::ElecL_ClearLineClick);
-    addMenuItem(action, "ClearList1", QStringLiteral("Clear &List"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Delete),
-        &W::ElecL_ClearListClick);
-    addMenuItem(action, "DuplicateCurrentRecord1", QStringLiteral("Duplicate Current &Record"),
-        QKeySequence(Qt::CTRL | Qt::Key_R), &W::CopyRecord1Click);
+    addListActionItems(action);
     action->addSeparator();
     addMenuItem(action, "BalancePerPhases1", QStringLiteral("Balance Per &Phases"), QKeySequence(Qt::CTRL | Qt::Key_F2),
         &W::Button_BalancePhasesPerPhasesClick);
@@ -409,7 +323,7 @@ void TFormElectricalLoadList::buildPopup()
     phase->setObjectName(QStringLiteral("ChangeLoadPhaseFor1"));
     int i = 0;
     for (std::string_view connection : el::kThreePhaseConnections) {
-        const QString text = qs(connection);
+        const QString text = toQString(connection);
         QAction* a = phase->addAction(QStringLiteral("Change Phase for ") + text);
         a->setObjectName(QStringLiteral("ChangePhase") + QString(text).remove(QLatin1Char('-')));
         connect(a, &QAction::triggered, this,
@@ -417,21 +331,7 @@ void TFormElectricalLoadList::buildPopup()
         phaseCommands_[i++] = a;
     }
     popup_->addSeparator();
-    QAction* dup = popup_->addAction(QStringLiteral("Du&plicate Record"));
-    dup->setObjectName(QStringLiteral("DuplicateRecord1"));
-    connect(dup, &QAction::triggered, this, &TFormElectricalLoadList::CopyRecord1Click);
-    QAction* del = popup_->addAction(QStringLiteral("&Delete Record"));
-    del->setObjectName(QStringLiteral("DeleteRecord1"));
-    connect(del, &QAction::triggered, this, &TFormElectricalLoadList::ElecL_ClearLineClick);
-    popup_->addSeparator();
-    QAction* all = popup_->addAction(QStringLiteral("Select All"));
-    all->setObjectName(QStringLiteral("PopupSelectAll"));
-    connect(all, &QAction::triggered, this, [this]() { grid_->selectAll(); });
-    QAction* none = popup_->addAction(QStringLiteral("De-Select All"));
-    none->setObjectName(QStringLiteral("PopupDeSelectAll"));
-    connect(none, &QAction::triggered, this, [this]() { grid_->deselectAll(); });
-    connect(grid_->view(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup_->popup(grid_->view()->viewport()->mapToGlobal(at)); });
+    addListPopupItems(popup_);
 }
 
 void TFormElectricalLoadList::loadPictures()
@@ -463,36 +363,19 @@ void TFormElectricalLoadList::firstActivate()
     addCount_->setValue(std::clamp(int(rec.get(setup::LoadListAddMultipleCount)), el::kAddMultipleMin,
                                    el::kAddMultipleMax));
     selectSystem(rec.get(setup::LoadListSystem) == 1 ? PowerSystem::SinglePhase : PowerSystem::ThreePhase);
-    pane_->restoreColumnWidths();
-    grid_->restoreColumnWidths(rec, setup::LoadListListColumnWidths);
-    restoreGeometryBlock(setup::LoadListGeometry);
-    pane_->showStoredFilterText();
-    modified_ = false;
-}
-
-bool TFormElectricalLoadList::event(QEvent* event)
-{
-    const bool handled = ModuleWindow::event(event);
-    // Another module window may have changed the shared filter meanwhile.
-    if (event->type() == QEvent::WindowActivate)
-        pane_->applyStoredFilter();
-    return handled;
+    restoreListLayout(setup::LoadListGeometry);
+    setModified(false);
 }
 
 void TFormElectricalLoadList::storeValues()
 {
     tvx::SetupRecord& rec = context().setup();
-    if (!lastFolder_.isEmpty())
-        context().setLastListFolder(lastFolder_);
-    modified_ = false;
+    setModified(false);
     rec.set(setup::LoadListSystem, list_.system() == PowerSystem::SinglePhase ? 1 : 2);
     rec.set(setup::LoadListVoltageIndex, voltagePhasePhase_->findText(voltagePhasePhase_->currentText()));
     rec.set(setup::LoadListWorkingVoltage, workingVoltage_->currentIndex());
     rec.set(setup::LoadListAddMultipleCount, el::addMultipleCount(addCount_->text().toStdString()));
-    rec.set(setup::LoadListCataloguePaneHeight, splitter_->sizes().value(0));
-    pane_->storeColumnWidths();
-    grid_->storeColumnWidths(rec, setup::LoadListListColumnWidths);
-    storeGeometryBlock(setup::LoadListGeometry);
+    storeListLayout(setup::LoadListGeometry);
 }
 
 void TFormElectricalLoadList::selectSystem(PowerSystem system)
@@ -500,23 +383,24 @@ void TFormElectricalLoadList::selectSystem(PowerSystem system)
     const bool three = system == PowerSystem::ThreePhase;
     singlePhase_->setChecked(!three);
     threePhase_->setChecked(three);
-    QTableView* view = grid_->view();
+    ListGrid* grid = listGrid();
+    RecordGrid* view = grid->view();
     for (int c = kFirstThreePhaseColumn; c <= kLastThreePhaseColumn; ++c) {
         view->setColumnHidden(c, !three);
         if (three)
-            view->setColumnWidth(c, kThreePhaseColumnWidth);
+            view->setDefaultColumnWidth(c, kThreePhaseColumnWidth);
     }
-    grid_->setColumnTitle(kAmpXColumn, three ? QStringLiteral("Amp X-Y") : QStringLiteral("Amp X"));
-    grid_->setColumnTitle(kAmpXColumn + 1, three ? QStringLiteral("Amp Y-Z") : QStringLiteral("Amp Y"));
-    grid_->setColumnTitle(kAmpXColumn + 2, three ? QStringLiteral("Amp Z-X") : QString());
+    grid->setColumnTitle(kAmpXColumn, three ? QStringLiteral("Amp X-Y") : QStringLiteral("Amp X"));
+    grid->setColumnTitle(kAmpXColumn + 1, three ? QStringLiteral("Amp Y-Z") : QStringLiteral("Amp Y"));
+    grid->setColumnTitle(kAmpXColumn + 2, three ? QStringLiteral("Amp Z-X") : QString());
     labelAmpZ_->setVisible(three);
     comboPhase_->clear();
     if (three) {
         for (std::string_view c : el::kThreePhaseConnections)
-            comboPhase_->addItem(qs(c));
+            comboPhase_->addItem(toQString(c));
     } else {
         for (std::string_view c : el::kSinglePhaseConnections)
-            comboPhase_->addItem(qs(c));
+            comboPhase_->addItem(toQString(c));
     }
     // Z-N, Y-Z, Z-X and X-Y-Z exist in three-phase lists only.
     for (int i : {2, 4, 5, 6})
@@ -534,7 +418,7 @@ void TFormElectricalLoadList::selectSystem(PowerSystem system)
     }
     endProgress();
     afterVoltageChange();
-    saveFileName_.clear();
+    forgetFileName();
 }
 
 void TFormElectricalLoadList::commitVoltageText()
@@ -583,7 +467,7 @@ void TFormElectricalLoadList::refreshTotals()
 {
     const el::LoadFooter f = list_.footer(localeDecimalSeparator(QLocale()));
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    grid_->setFooterTexts({q(f.deviceName), q(f.watts), q(f.voltage), q(f.amperage), QString(), q(f.usedPhase),
+    listGrid()->setFooterTexts({q(f.deviceName), q(f.watts), q(f.voltage), q(f.amperage), QString(), q(f.usedPhase),
                            q(f.ampX), q(f.ampY), q(f.ampZ), q(f.ampXN), q(f.ampYN), q(f.ampZN), q(f.ampN)});
     labelAmpX_->setText(q(f.labelX));
     labelAmpY_->setText(q(f.labelY));
@@ -604,10 +488,9 @@ void TFormElectricalLoadList::showCurrentInEditRow()
         const tvx::Record& r = t.currentRecord();
         if (const auto* s = std::get_if<std::string>(&r[ColDeviceName]))
             name = QString::fromStdString(*s);
-        watts = numberText(r[ColWatts], 1);
-        if (const auto* d = std::get_if<double>(&r[ColVoltage]))
-            voltage = shortestLocaleText(*d, QLocale());
-        pf = numberText(r[ColPowerFactor], 2);
+        watts = editRowText(r, ColWatts);
+        voltage = editRowText(r, ColVoltage);
+        pf = editRowText(r, ColPowerFactor);
         if (const auto* s = std::get_if<std::string>(&r[ColUsedPhase]))
             phase = QString::fromStdString(*s);
     }
@@ -619,6 +502,15 @@ void TFormElectricalLoadList::showCurrentInEditRow()
     for (QLineEdit* e : {editName_, static_cast<QLineEdit*>(editWatt_), comboVoltage_->lineEdit(),
                          static_cast<QLineEdit*>(editPf_)})
         e->setModified(false);
+}
+
+QString TFormElectricalLoadList::editRowText(const tvx::Record& record, std::size_t field)
+{
+    if (field == ColVoltage) {
+        const auto* d = std::get_if<double>(&record[ColVoltage]);
+        return d != nullptr ? shortestLocaleText(*d, QLocale()) : QString();
+    }
+    return numberText(record[field], field == ColWatts ? 1 : 2);
 }
 
 bool TFormElectricalLoadList::eventFilter(QObject* watched, QEvent* event)

@@ -1,55 +1,54 @@
 #pragma once
 
 #include "electrical/LoadList.h"
-#include "widgets/ModuleWindow.h"
+#include "widgets/ListWindow.h"
 
 #include <QString>
 
-class CataloguePane;
-class ListGrid;
 class NumberEdit;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QRadioButton;
 class QSpinBox;
-class QSplitter;
 class QToolButton;
 
 // The electrical load list: devices picked from the fixture catalogue (or
 // typed) with their voltage, power factor and connection; the list keeps the
 // per-device and per-conductor currents and the totals of a split-phase or
 // three-phase supply. Lists are saved to and opened from .EL1 / .EL3 files,
-// exported to CSV and printed. Every rule lives in the core LoadList.
-class TFormElectricalLoadList : public ModuleWindow {
+// exported to CSV and printed. Every rule lives in the core LoadList; the
+// list plumbing (files, close question, delete/clear/duplicate, description,
+// progress) is the ListWindow base's.
+class TFormElectricalLoadList : public ListWindow {
     Q_OBJECT
 public:
-    static constexpr int DefaultHeight = 495;
-    static constexpr int DefaultWidth = 729;
     static constexpr int MinimumPaneHeight = 39;
-    static constexpr int DefaultPaneHeight = 76;
 
     explicit TFormElectricalLoadList(AppContext& context, QWidget* parent = nullptr);
     ~TFormElectricalLoadList() override;
 
     tvx::electrical::LoadList& list() { return list_; }
-    ListGrid* listGrid() const { return grid_; }
-    bool modified() const { return modified_; }
-    // The file a save proposes after an open (empty: the description).
-    QString rememberedFileName() const { return saveFileName_; }
 
+protected:
+    void firstActivate() override;
+    void storeValues() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    const tvx::ListKind& listKind() const override;
+    void writeListFile(const std::filesystem::path& path) override;
+    void readListFile(const QString& path) override;
+    void prepareSave() override;
+    QString proposedSaveName() const override;
+    void listChanged(const tvx::TableChange& change) override;
+    void applyDescription(const QString& text) override;
+
+private:
     // Commands, as the buttons and menus run them.
     void ElecL_AddClick();
     void ButtonAddMultipleClick();
-    void ElecL_ClearLineClick();
-    void ElecL_ClearListClick();
-    void CopyRecord1Click();
-    void ElecL_SaveClick();
-    void ElecL_OpenClick();
-    void Export1Click();
     void ElecL_PrintClick();
     void Button_BalancePhasesPerPhasesClick();
     void Button_BalancePhasesPerFixtureClick();
@@ -57,17 +56,9 @@ public:
     // selected records.
     void changeSelected(bool phaseNeutralVoltage, const QString& connection);
 
-protected:
-    void firstActivate() override;
-    void storeValues() override;
-    bool canClose() override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // TFormElectricalLoadList.cpp and TFormElectricalLoadListCommands.cpp
-    void buildPanels();
-    void buildEditRow(QWidget* panel);
+    QWidget* buildEditRow();
+    QList<QWidget*> buildTotalLabels();
     void buildMenus();
     void buildPopup();
     void loadPictures();
@@ -77,32 +68,17 @@ private:
     void refreshTotals();
     void showCurrentInEditRow();
     void addDevices(int count);
-    void applyToSelected(const tvx::electrical::RecordChange& change);
     void applyDeviceName();
     void applyWatts();
     void applyVoltage();
     void applyPowerFactor();
     void applyPhase();
-    void tableError(const std::exception& e);
-    tvx::electrical::LoadProgress progress();
-    void endProgress();
-
-    // TFormElectricalLoadListFiles.cpp
-    bool saveWithDialog(const QString& proposedName);
-    void openFile(const QString& path);
-    void rememberFolderOf(const QString& path);
+    void showRefusedValue(QLineEdit* edit, std::size_t field, const tvx::Value& typed);
+    static QString editRowText(const tvx::Record& record, std::size_t field);
 
     tvx::electrical::LoadList list_;
-    tvx::Subscription subscription_;
-    bool modified_ = false;
-    bool editRowBusy_ = false;
-    QString saveFileName_;
     QString appliedVoltageText_;
-    QString lastFolder_;
 
-    QSplitter* splitter_ = nullptr;
-    CataloguePane* pane_ = nullptr;
-    ListGrid* grid_ = nullptr;
     QToolButton* saveButton_ = nullptr;
     QToolButton* openButton_ = nullptr;
     QToolButton* printButton_ = nullptr;
@@ -126,8 +102,6 @@ private:
     QLabel* labelAmpX_ = nullptr;
     QLabel* labelAmpY_ = nullptr;
     QLabel* labelAmpZ_ = nullptr;
-    QLineEdit* reportName_ = nullptr;
-    QProgressBar* progress_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* voltageCommand_[2] = {nullptr, nullptr};
     QAction* phaseCommands_[7] = {};

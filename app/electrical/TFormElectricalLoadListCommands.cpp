@@ -1,5 +1,5 @@
 // The list commands of the electrical load list window: adding devices, the
-// edit row, the pop-up commands, deleting, clearing and balancing.
+// edit row, the pop-up commands and balancing.
 #include "electrical/TFormElectricalLoadList.h"
 
 #include "common/Error.h"
@@ -7,26 +7,19 @@
 #include "electrical/LoadListMessages.h"
 #include "shell/AppContext.h"
 #include "shell/Prompts.h"
+#include "shell/QtText.h"
 #include "widgets/CataloguePane.h"
-#include "widgets/ListGrid.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QSpinBox>
 
 namespace el = tvx::electrical;
 using namespace tvx::electrical::elecl;
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // A number field's value, or no value when it is empty or unreadable.
 tvx::Value numberValue(const QLineEdit* edit)
@@ -36,29 +29,6 @@ tvx::Value numberValue(const QLineEdit* edit)
 }
 
 } // namespace
-
-void TFormElectricalLoadList::tableError(const std::exception& e)
-{
-    if (list_.table().state() != tvx::TableState::Browse)
-        list_.table().cancel();
-    context().prompts().error(this, QString::fromStdString(el::loadlistmsg::tableError(el::kLoadListTableName, e.what())));
-}
-
-el::LoadProgress TFormElectricalLoadList::progress()
-{
-    return [this](std::size_t position, std::size_t count) {
-        if (!progress_->isVisible()) {
-            progress_->setRange(0, int(count));
-            progress_->show();
-        }
-        progress_->setValue(int(position));
-    };
-}
-
-void TFormElectricalLoadList::endProgress()
-{
-    progress_->hide();
-}
 
 void TFormElectricalLoadList::ElecL_AddClick()
 {
@@ -72,7 +42,7 @@ void TFormElectricalLoadList::ButtonAddMultipleClick()
 
 void TFormElectricalLoadList::addDevices(int count)
 {
-    const tvx::RecordTable* fixtures = pane_->table();
+    const tvx::RecordTable* fixtures = cataloguePane()->table();
     const auto device = fixtures != nullptr ? el::currentFixture(*fixtures) : std::nullopt;
     if (!device)
         return;
@@ -81,27 +51,11 @@ void TFormElectricalLoadList::addDevices(int count)
             list_.addDevice(*device, workingVoltage_->currentText().toStdString(), count, progress());
         endProgress();
         if (result == el::LoadList::AddResult::NeedsWorkingVoltage)
-            context().prompts().warning(this, qs(el::loadlistmsg::SelectWorkingVoltage));
+            context().prompts().warning(this, toQString(el::loadlistmsg::SelectWorkingVoltage));
     } catch (const std::exception& e) {
         endProgress();
         tableError(e);
     }
-}
-
-void TFormElectricalLoadList::applyToSelected(const el::RecordChange& change)
-{
-    tvx::RecordTable& t = list_.table();
-    const std::vector<tvx::RecordId> ids = grid_->selectedOrCurrent();
-    if (ids.empty())
-        return;
-    const tvx::RecordId current = t.currentId();
-    try {
-        el::editRecords(t, ids, change);
-    } catch (const std::exception& e) {
-        tableError(e);
-    }
-    if (current != 0)
-        t.moveToId(current);
 }
 
 void TFormElectricalLoadList::applyDeviceName()
@@ -126,6 +80,7 @@ void TFormElectricalLoadList::applyWatts()
         t.setField(ColWatts, watts);
         return true;
     });
+    showRefusedValue(editWatt_, ColWatts, watts);
 }
 
 void TFormElectricalLoadList::applyVoltage()
@@ -139,6 +94,7 @@ void TFormElectricalLoadList::applyVoltage()
         t.setField(ColVoltage, voltage);
         return true;
     });
+    showRefusedValue(edit, ColVoltage, voltage);
 }
 
 void TFormElectricalLoadList::applyPowerFactor()
@@ -151,6 +107,18 @@ void TFormElectricalLoadList::applyPowerFactor()
         t.setField(ColPowerFactor, pf);
         return true;
     });
+    showRefusedValue(editPf_, ColPowerFactor, pf);
+}
+
+void TFormElectricalLoadList::showRefusedValue(QLineEdit* edit, std::size_t field, const tvx::Value& typed)
+{
+    // A refused value (out of range) left the record as it was: the field
+    // shows the record's value again, not what was typed.
+    const tvx::RecordTable& t = list_.table();
+    if (!t.hasCurrent() || t.state() != tvx::TableState::Browse || t.currentRecord()[field] == typed)
+        return;
+    edit->setText(editRowText(t.currentRecord(), field));
+    edit->setModified(false);
 }
 
 void TFormElectricalLoadList::applyPhase()
@@ -180,59 +148,6 @@ void TFormElectricalLoadList::changeSelected(bool phaseNeutralVoltage, const QSt
     else
         list_.table().next();
     refreshTotals();
-}
-
-void TFormElectricalLoadList::CopyRecord1Click()
-{
-    tvx::RecordTable& t = list_.table();
-    if (!t.hasCurrent())
-        return;
-    try {
-        if (t.state() != tvx::TableState::Browse)
-            t.post();
-        const tvx::Record copy = t.currentRecord();
-        t.append();
-        for (std::size_t f = 0; f < copy.values.size(); ++f) {
-            if (!t.field(f).isCalculated())
-                t.setField(f, copy.values[f]);
-        }
-        t.post();
-    } catch (const std::exception& e) {
-        tableError(e);
-    }
-}
-
-void TFormElectricalLoadList::ElecL_ClearLineClick()
-{
-    tvx::RecordTable& t = list_.table();
-    const std::vector<tvx::RecordId> ids = grid_->selectedOrCurrent();
-    if (ids.empty()) {
-        context().prompts().error(this, qs(el::loadlistmsg::ListAlreadyEmpty));
-        return;
-    }
-    try {
-        tvx::BulkUpdate bulk(t);
-        for (tvx::RecordId id : ids)
-            t.removeRecord(id);
-    } catch (const std::exception& e) {
-        tableError(e);
-    }
-    grid_->deselectAll();
-    if (t.totalCount() == 0)
-        modified_ = false;
-    list_.setDescription(reportName_->text().toStdString());
-    refreshTotals();
-}
-
-void TFormElectricalLoadList::ElecL_ClearListClick()
-{
-    if (context().prompts().message(this, Prompts::Icon::Warning, qs(el::loadlistmsg::ConfirmClearList),
-                                    Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
-        return;
-    list_.table().clear();
-    grid_->clearFooter();
-    reportName_->clear();
-    modified_ = false;
 }
 
 void TFormElectricalLoadList::Button_BalancePhasesPerPhasesClick()

@@ -1,8 +1,8 @@
 #include "table/RecordTableModel.h"
 
 #include "common/Error.h"
-#include "common/NumberText.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -28,6 +28,7 @@ void RecordTableModel::setTable(tvx::RecordTable* table, std::vector<std::size_t
     subscription_.reset();
     table_ = table;
     columns_ = columns.empty() ? allColumns(table) : std::move(columns);
+    rebuildIds();
     subscribe();
     endResetModel();
 }
@@ -39,22 +40,105 @@ void RecordTableModel::setLocale(const QLocale& locale)
     endResetModel();
 }
 
+void RecordTableModel::setColumnTitle(int column, const QString& title)
+{
+    if (title.isEmpty())
+        titles_.remove(column);
+    else
+        titles_.insert(column, title);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+tvx::TextSeparators RecordTableModel::separators() const
+{
+    return {locale_.decimalPoint().toStdString(), locale_.groupSeparator().toStdString()};
+}
+
+void RecordTableModel::rebuildIds()
+{
+    ids_.clear();
+    if (table_ == nullptr)
+        return;
+    ids_.reserve(table_->recordCount());
+    for (std::size_t r = 0; r < table_->recordCount(); ++r)
+        ids_.push_back(table_->recordAt(r).id);
+}
+
+tvx::RecordId RecordTableModel::idAt(int row) const
+{
+    return row >= 0 && std::size_t(row) < ids_.size() ? ids_[std::size_t(row)] : 0;
+}
+
+int RecordTableModel::rowOfId(tvx::RecordId id) const
+{
+    const auto it = std::find(ids_.begin(), ids_.end(), id);
+    return it == ids_.end() ? -1 : int(it - ids_.begin());
+}
+
 void RecordTableModel::subscribe()
 {
     if (table_ == nullptr)
         return;
-    subscription_ = table_->subscribe([this](const tvx::TableChange& change) {
-        if (change.kind == tvx::TableChange::Kind::CurrentChanged)
-            return;
-        // Posts may move a record to another row: rebuild the view.
+    subscription_ = table_->subscribe([this](const tvx::TableChange& change) { follow(change); });
+}
+
+void RecordTableModel::follow(const tvx::TableChange& change)
+{
+    using Kind = tvx::TableChange::Kind;
+    switch (change.kind) {
+    case Kind::CurrentChanged:
+        return;
+    case Kind::Reset:
         beginResetModel();
+        rebuildIds();
         endResetModel();
-    });
+        return;
+    case Kind::RecordDeleted: {
+        const int row = rowOfId(change.id);
+        if (row < 0)
+            return;
+        beginRemoveRows({}, row, row);
+        ids_.erase(ids_.begin() + row);
+        endRemoveRows();
+        return;
+    }
+    case Kind::RecordPosted:
+        break;
+    }
+    const int oldRow = rowOfId(change.id);
+    const auto now = table_->rowOf(change.id);
+    const int newRow = now ? int(*now) : -1;
+    if (oldRow < 0 && newRow < 0)
+        return;
+    if (oldRow < 0) {
+        beginInsertRows({}, newRow, newRow);
+        ids_.insert(ids_.begin() + newRow, change.id);
+        endInsertRows();
+    } else if (newRow < 0) {
+        beginRemoveRows({}, oldRow, oldRow);
+        ids_.erase(ids_.begin() + oldRow);
+        endRemoveRows();
+    } else if (oldRow != newRow) {
+        // Qt counts the destination before the move.
+        beginMoveRows({}, oldRow, oldRow, {}, newRow > oldRow ? newRow + 1 : newRow);
+        ids_.erase(ids_.begin() + oldRow);
+        ids_.insert(ids_.begin() + newRow, change.id);
+        endMoveRows();
+    }
+    if (newRow >= 0 && !columns_.empty())
+        emit dataChanged(index(newRow, 0), index(newRow, int(columns_.size()) - 1));
+    // Anything else out of step (a change the notifications did not show):
+    // start again from the table.
+    if (ids_.size() != table_->recordCount()) {
+        beginResetModel();
+        rebuildIds();
+        endResetModel();
+    }
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || table_ == nullptr ? 0 : int(table_->recordCount());
+    return parent.isValid() || table_ == nullptr ? 0 : int(ids_.size());
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const
@@ -68,38 +152,22 @@ QString RecordTableModel::displayText(int row, int column) const
         std::size_t(column) >= columns_.size())
         return {};
     const std::size_t fieldIndex = columns_[std::size_t(column)];
-    const tvx::Field& field = table_->field(fieldIndex);
-    const tvx::Value& v = table_->valueAt(std::size_t(row), fieldIndex);
-    const std::string sep = locale_.decimalPoint().toStdString();
-    const std::string group = locale_.groupSeparator().toStdString();
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QString::fromStdString(*s);
-    if (const auto* i = std::get_if<std::int32_t>(&v))
-        return field.displayFormat.empty() ? QString::number(*i)
-                                           : QString::fromStdString(tvx::formatMask(*i, field.displayFormat, sep, group));
-    if (const auto* d = std::get_if<double>(&v))
-        return QString::fromStdString(field.displayFormat.empty() ? tvx::formatGeneral(*d, 15, 0, sep)
-                                                                  : tvx::formatMask(*d, field.displayFormat, sep, group));
-    if (const auto* b = std::get_if<bool>(&v))
-        return *b ? QStringLiteral("True") : QStringLiteral("False");
-    return {};
+    return QString::fromStdString(
+        tvx::fieldDisplayText(table_->field(fieldIndex), table_->valueAt(std::size_t(row), fieldIndex), separators()));
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || table_ == nullptr)
+    if (!index.isValid() || table_ == nullptr || std::size_t(index.row()) >= table_->recordCount())
         return {};
     const std::size_t fieldIndex = columns_[std::size_t(index.column())];
     const tvx::Field& field = table_->field(fieldIndex);
     switch (role) {
     case Qt::DisplayRole:
         return displayText(index.row(), index.column());
-    case Qt::EditRole: {
-        const tvx::Value& v = table_->valueAt(std::size_t(index.row()), fieldIndex);
-        if (const auto* d = std::get_if<double>(&v))
-            return QString::fromStdString(tvx::formatMask(*d, "#.##", locale_.decimalPoint().toStdString()));
-        return displayText(index.row(), index.column());
-    }
+    case Qt::EditRole:
+        return QString::fromStdString(
+            tvx::fieldEditText(field, table_->valueAt(std::size_t(index.row()), fieldIndex), separators()));
     case Qt::TextAlignmentRole:
         return (field.type == tvx::FieldType::Int || field.type == tvx::FieldType::Float)
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -114,6 +182,9 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || table_ == nullptr || section < 0 ||
         std::size_t(section) >= columns_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
+    const auto it = titles_.constFind(section);
+    if (it != titles_.constEnd())
+        return *it;
     return QString::fromStdString(table_->field(columns_[std::size_t(section)]).displayLabel());
 }
 
@@ -130,34 +201,8 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const std::size_t fieldIndex = columns_[std::size_t(index.column())];
-    const tvx::Field& field = table_->field(fieldIndex);
-    const QString text = value.toString();
-    tvx::Value v;
-    if (!text.isEmpty() || field.type == tvx::FieldType::Text) {
-        switch (field.type) {
-        case tvx::FieldType::Text: v = text.toStdString(); break;
-        case tvx::FieldType::Bool: v = text == QStringLiteral("True"); break;
-        case tvx::FieldType::Int: {
-            const auto n = tvx::parseInt(text.trimmed().toStdString());
-            if (!n) {
-                emit editRefused(QStringLiteral("'%1' is not a valid integer value").arg(text));
-                return false;
-            }
-            v = *n;
-            break;
-        }
-        case tvx::FieldType::Float: {
-            const auto d = tvx::parseFloat(text.toStdString(), locale_.decimalPoint().toStdString());
-            if (!d) {
-                emit editRefused(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-                return false;
-            }
-            v = *d;
-            break;
-        }
-        }
-    }
     try {
+        tvx::Value v = tvx::parseFieldText(table_->field(fieldIndex), value.toString().toStdString(), separators());
         table_->moveTo(std::size_t(index.row()));
         table_->edit();
         table_->setField(fieldIndex, std::move(v));

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "table/FieldText.h"
 #include "table/RecordTable.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QLocale>
 
 #include <vector>
 
 // A Qt table model over a record table: one row per visible record in the
 // table's order, one column per chosen field, values shown with the field's
-// display format in the user's locale. Clicking a column title sorts the
-// table itself, so the order holds for every view and for the next save.
+// display format in the user's locale (tvx::fieldDisplayText). Clicking a
+// column title sorts the table itself, so the order holds for every view and
+// for the next save.
+//
+// The model follows the table's change notifications one record at a time
+// (rows changed, inserted, removed or moved), so views keep their selection
+// when a record is posted; a table reset resets the model.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,8 +31,15 @@ public:
     void setEditable(bool editable) { editable_ = editable; }
     void setLocale(const QLocale& locale);
 
+    // A column title other than the field's label ("" restores the label).
+    void setColumnTitle(int column, const QString& title);
+
     // The text a cell shows.
     QString displayText(int row, int column) const;
+
+    // The record shown in a row (0 when there is none), and the row of a record (-1: not shown).
+    tvx::RecordId idAt(int row) const;
+    int rowOfId(tvx::RecordId id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,9 +55,15 @@ signals:
 
 private:
     void subscribe();
+    void follow(const tvx::TableChange& change);
+    void rebuildIds();
+    tvx::TextSeparators separators() const;
 
     tvx::RecordTable* table_ = nullptr;
     std::vector<std::size_t> columns_;
+    // The record of each row as the views last saw it.
+    std::vector<tvx::RecordId> ids_;
+    QHash<int, QString> titles_;
     tvx::Subscription subscription_;
     QLocale locale_;
     bool editable_ = false;

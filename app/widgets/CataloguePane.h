@@ -6,39 +6,51 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class AppContext;
+class DataSource;
 class QCheckBox;
 class QComboBox;
-class QTableView;
 class ManufacturerFilter;
+class RecordGrid;
 class RecordTableModel;
 
-// Where a module window keeps its part of the shared catalogue filter and
-// the catalogue grid's column widths in the setup record.
-struct CataloguePaneSetup {
+// Where a module keeps its manufacturer filter of the shared fixture
+// catalogue in the setup record.
+struct CatalogueFilterSetup {
     tvx::setup::Int32At filterOn;
     tvx::setup::CountedStringAt filterText;
-    tvx::setup::Int32ArrayAt columnWidths;
 };
 
-// The catalogue pane of the list windows: a read-only grid over the shared
-// merged fixture table (the source data source) with chosen columns, and the
-// module's manufacturer filter (check box and a drop-down list filled from
-// the merged manufacturer table each time it opens). A title click sorts the
-// shared table itself, alternately ascending and descending. The pane never
-// changes a catalogue record: typing in the grid shows `typingMessage`.
+// What a list window's catalogue pane shows and where it keeps its settings.
+struct CataloguePaneSetup {
+    DataSource* source = nullptr;        // the merged fixtures, the road cases, ...
+    QStringList fieldNames;              // the columns, by field name
+    std::vector<int> columnWidths;       // widths of a first use
+    std::optional<tvx::setup::Int32ArrayAt> storedWidths; // kept in the setup record
+    std::optional<CatalogueFilterSetup> filter; // the module's manufacturer filter, if any
+    QString typingMessage;               // shown when the user types in the grid
+};
+
+// The catalogue pane of the list windows: a read-only grid over a shared
+// catalogue table (a data source) with chosen columns, and, when the module
+// has one, its manufacturer filter (check box and a drop-down list filled
+// from the merged manufacturer table each time it opens). A title click
+// sorts the shared table itself. The pane never changes a catalogue record:
+// typing in the grid shows the typing message.
 class CataloguePane : public QWidget {
     Q_OBJECT
 public:
-    CataloguePane(AppContext& context, const QStringList& fieldNames, const CataloguePaneSetup& setup,
-                  const QString& typingMessage, QWidget* parent = nullptr);
+    CataloguePane(AppContext& context, const CataloguePaneSetup& setup, QWidget* parent = nullptr);
     ~CataloguePane() override;
 
-    QTableView* grid() const { return grid_; }
-    RecordTableModel* model() const { return model_; }
+    RecordGrid* grid() const { return grid_; }
+    RecordTableModel* model() const;
     tvx::RecordTable* table() const;
 
-    // The filter controls, for the window to place.
+    // The filter controls, for the window to place (nullptr without a filter).
     QCheckBox* filterCheck() const;
     QComboBox* filterCombo() const;
 
@@ -57,19 +69,10 @@ signals:
 
 private:
     void bind();
-    void syncCurrent();
-    void titleClicked(int section);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppContext& context_;
-    QStringList fieldNames_;
     CataloguePaneSetup setup_;
-    QString typingMessage_;
-    QTableView* grid_ = nullptr;
-    RecordTableModel* model_ = nullptr;
+    RecordGrid* grid_ = nullptr;
     ManufacturerFilter* filter_ = nullptr;
-    tvx::Subscription subscription_;
-    bool syncing_ = false;
-    int sortSection_ = -1;
-    bool sortDescending_ = false;
 };

@@ -1,38 +1,19 @@
 #include "widgets/ListGrid.h"
 
-#include "setup/SetupRecord.h"
-#include "setup/WindowGeometry.h"
-#include "table/RecordTable.h"
 #include "table/RecordTableModel.h"
+#include "widgets/RecordGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <set>
 
 namespace {
 
-// The record model with titles a window may replace per column.
-class TitledModel : public RecordTableModel {
-public:
-    using RecordTableModel::RecordTableModel;
-    QHash<int, QString> titles;
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
-            const auto it = titles.constFind(section);
-            if (it != titles.constEnd())
-                return *it;
-        }
-        return RecordTableModel::headerData(section, orientation, role);
-    }
-};
+// Room left and right of a footer text inside its cell.
+constexpr int kFooterPadLeft = 3;
+constexpr int kFooterPadRight = 4;
 
 } // namespace
 
@@ -70,7 +51,7 @@ protected:
             p.drawLine(cell.right(), 0, cell.right(), height());
             if (c < texts.size() && !texts.at(c).isEmpty()) {
                 p.setPen(palette().color(QPalette::ButtonText));
-                p.drawText(cell.adjusted(3, 0, -4, 0),
+                p.drawText(cell.adjusted(kFooterPadLeft, 0, -kFooterPadRight, 0),
                            Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::TextSingleLine,
                            texts.at(c));
             }
@@ -83,21 +64,8 @@ private:
 
 ListGrid::ListGrid(QWidget* parent) : QWidget(parent)
 {
-    view_ = new QTableView(this);
-    model_ = new TitledModel(nullptr, {}, this);
-    view_->setModel(model_);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setAlternatingRowColors(true);
-    view_->setWordWrap(false);
-    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->verticalHeader()->setFixedWidth(14);
-    view_->horizontalHeader()->setHighlightSections(false);
-    view_->horizontalHeader()->setSectionsClickable(true);
-    view_->horizontalHeader()->setMinimumSectionSize(0);
+    view_ = new RecordGrid(this);
     view_->installEventFilter(this);
-
     footer_ = new ListGridFooter(view_, this);
 
     auto* box = new QVBoxLayout(this);
@@ -111,14 +79,18 @@ ListGrid::ListGrid(QWidget* parent) : QWidget(parent)
     connect(header, &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::geometriesChanged, footer_, qOverload<>(&QWidget::update));
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
-    connect(header, &QHeaderView::sectionClicked, this, &ListGrid::titleClicked);
 }
 
 ListGrid::~ListGrid() = default;
 
+RecordTableModel* ListGrid::model() const
+{
+    return view_->recordModel();
+}
+
 tvx::RecordTable* ListGrid::table() const
 {
-    return model_->table();
+    return view_->table();
 }
 
 QWidget* ListGrid::footer() const
@@ -128,68 +100,37 @@ QWidget* ListGrid::footer() const
 
 void ListGrid::setTable(tvx::RecordTable* table, std::vector<std::size_t> columns)
 {
-    subscription_.reset();
-    syncing_ = true;
-    model_->setTable(table, std::move(columns));
-    syncing_ = false;
-    // The selection model is replaced with the model's reset only when the
-    // model changes; connect once per call is enough as the model is ours.
-    disconnect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, nullptr);
-    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (syncing_ || !current.isValid() || this->table() == nullptr)
-                    return;
-                syncing_ = true;
-                this->table()->moveTo(std::size_t(current.row()));
-                syncing_ = false;
-            });
-    if (table != nullptr) {
-        subscription_ = table->subscribe([this](const tvx::TableChange&) { syncCurrentFromTable(); });
-    }
-    syncCurrentFromTable();
+    view_->setTable(table, std::move(columns));
 }
 
-void ListGrid::syncCurrentFromTable()
+void ListGrid::setDefaultColumnWidths(const std::vector<int>& widths)
 {
-    if (syncing_)
-        return;
-    const tvx::RecordTable* t = table();
-    syncing_ = true;
-    if (t != nullptr && t->hasCurrent()) {
-        const QModelIndex index = model_->index(int(t->currentRow()), 0);
-        view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        view_->scrollTo(index);
-    }
-    syncing_ = false;
-}
-
-void ListGrid::titleClicked(int section)
-{
-    // Each click on the same title turns the order round.
-    sortDescending_ = section == sortSection_ ? !sortDescending_ : false;
-    sortSection_ = section;
-    model_->sort(section, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    view_->setDefaultColumnWidths(widths);
+    fitFooter();
 }
 
 void ListGrid::setColumnTitle(int column, const QString& title)
 {
-    auto* m = static_cast<TitledModel*>(model_);
-    if (title.isEmpty())
-        m->titles.remove(column);
-    else
-        m->titles.insert(column, title);
-    emit m->headerDataChanged(Qt::Horizontal, column, column);
+    view_->setColumnTitle(column, title);
 }
 
 QString ListGrid::columnTitle(int column) const
 {
-    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return view_->columnTitle(column);
 }
 
 void ListGrid::setFooterTexts(const QStringList& texts)
 {
     footer_->texts = texts;
+    fitFooter();
     footer_->update();
+}
+
+void ListGrid::fitFooter()
+{
+    // The first column's footer ("Qty of Device: 2") may run on; the others are totals.
+    for (int c = 1; c < footer_->texts.size(); ++c)
+        view_->fitColumnTo(c, footer_->texts.at(c) + QStringLiteral("  "), &footer_->font());
 }
 
 QString ListGrid::footerText(int column) const
@@ -199,42 +140,18 @@ QString ListGrid::footerText(int column) const
 
 void ListGrid::restoreColumnWidths(const tvx::SetupRecord& setup, tvx::setup::Int32ArrayAt at)
 {
-    const auto widths = setup.get(at);
-    const int count = std::min(int(widths.size()), model_->columnCount());
-    for (int c = 0; c < count; ++c) {
-        if (tvx::columnWidthApplies(widths[std::size_t(c)]) && !view_->isColumnHidden(c))
-            view_->setColumnWidth(c, int(widths[std::size_t(c)]));
-    }
+    view_->restoreColumnWidths(setup, at);
+    fitFooter();
 }
 
 void ListGrid::storeColumnWidths(tvx::SetupRecord& setup, tvx::setup::Int32ArrayAt at) const
 {
-    auto widths = setup.get(at);
-    const int count = std::min(int(widths.size()), model_->columnCount());
-    for (int c = 0; c < count; ++c)
-        widths[std::size_t(c)] = view_->isColumnHidden(c) ? 0 : view_->columnWidth(c);
-    setup.set(at, widths);
+    view_->storeColumnWidths(setup, at);
 }
 
 std::vector<tvx::RecordId> ListGrid::selectedOrCurrent() const
 {
-    std::vector<tvx::RecordId> ids;
-    const tvx::RecordTable* t = table();
-    if (t == nullptr || t->recordCount() == 0)
-        return ids;
-    std::set<int> rows;
-    for (const QModelIndex& index : view_->selectionModel()->selectedRows())
-        rows.insert(index.row());
-    if (rows.empty()) {
-        if (t->hasCurrent())
-            ids.push_back(t->currentId());
-        return ids;
-    }
-    for (int row : rows) {
-        if (std::size_t(row) < t->recordCount())
-            ids.push_back(t->recordAt(std::size_t(row)).id);
-    }
-    return ids;
+    return view_->selectedOrCurrent();
 }
 
 void ListGrid::selectAll()

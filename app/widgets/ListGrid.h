@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class QTableView;
+class RecordGrid;
 class RecordTableModel;
 class ListGridFooter;
 
@@ -17,23 +17,25 @@ namespace tvx {
 class SetupRecord;
 } // namespace tvx
 
-// The list grid of the list windows: a table view over a record table with
-// multi-row selection, column-title sorting that sorts the table itself, and
-// a footer row under the view whose cells follow the view's column widths and
-// horizontal scrolling. The grid keeps the view's current row and the table's
-// current record in step.
+// The list grid of the list windows: a RecordGrid with multi-row selection
+// (Esc clears it) and a footer row under it whose cells follow the grid's
+// column widths and horizontal scrolling. A footer text wider than its
+// column widens the column, so a total is never cut.
 class ListGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ListGrid(QWidget* parent = nullptr);
     ~ListGrid() override;
 
-    QTableView* view() const { return view_; }
-    RecordTableModel* model() const { return model_; }
+    RecordGrid* view() const { return view_; }
+    RecordTableModel* model() const;
     tvx::RecordTable* table() const;
 
     // columns: field indexes to show, in this order.
     void setTable(tvx::RecordTable* table, std::vector<std::size_t> columns);
+
+    // Widths of a first use, each at least as wide as its title.
+    void setDefaultColumnWidths(const std::vector<int>& widths);
 
     // A column title other than the field's label ("" restores the label).
     void setColumnTitle(int column, const QString& title);
@@ -57,15 +59,9 @@ public:
     void deselectAll();
 
 private:
-    void syncCurrentFromTable();
-    void titleClicked(int section);
+    void fitFooter();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTableView* view_ = nullptr;
-    RecordTableModel* model_ = nullptr;
+    RecordGrid* view_ = nullptr;
     ListGridFooter* footer_ = nullptr;
-    tvx::Subscription subscription_;
-    bool syncing_ = false;
-    int sortSection_ = -1;
-    bool sortDescending_ = false;
 };

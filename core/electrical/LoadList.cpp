@@ -267,83 +267,6 @@ int addMultipleCount(std::string_view text)
     return n ? std::clamp(*n, kAddMultipleMin, kAddMultipleMax) : 1;
 }
 
-std::vector<RecordId> recordOrder(const RecordTable& table)
-{
-    std::vector<RecordId> ids;
-    const auto records = table.recordsInOrder();
-    ids.reserve(records.size());
-    for (const Record* r : records)
-        ids.push_back(r->id);
-    return ids;
-}
-
-namespace {
-
-// Puts a table's sort index back when an edit run ends, however it ends.
-class SortKeeper {
-public:
-    explicit SortKeeper(RecordTable& table)
-        : table_(table), field_(table.sortField()), direction_(table.sortDirection())
-    {
-        if (field_)
-            table_.clearSort();
-    }
-    ~SortKeeper()
-    {
-        if (table_.state() != TableState::Browse)
-            table_.cancel();
-        if (field_)
-            table_.setSort(*field_, direction_);
-    }
-    SortKeeper(const SortKeeper&) = delete;
-    SortKeeper& operator=(const SortKeeper&) = delete;
-
-private:
-    RecordTable& table_;
-    std::optional<std::size_t> field_;
-    SortDirection direction_;
-};
-
-} // namespace
-
-void editRecords(RecordTable& table, const std::vector<RecordId>& order, const RecordChange& change,
-                 const AfterPost& posted, const LoadProgress& progress)
-{
-    if (table.state() != TableState::Browse)
-        table.post();
-    BulkUpdate bulk(table);
-    // Without a sort index and a filter the rows are the physical records,
-    // so each record is reached by its physical position (which a post does
-    // not change) instead of a search and a re-sort per record.
-    SortKeeper sort(table);
-    const bool direct = !table.isFiltered();
-    std::unordered_map<RecordId, std::size_t> physical;
-    physical.reserve(table.totalCount());
-    const auto& records = table.physicalRecords();
-    for (std::size_t i = 0; i < records.size(); ++i)
-        physical.emplace(records[i].id, i);
-
-    const std::size_t count = order.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (progress)
-            progress(k + 1, count);
-        const auto it = physical.find(order[k]);
-        if (it == physical.end())
-            continue;
-        const bool there = direct ? table.moveTo(it->second) : table.moveToId(order[k]);
-        if (!there)
-            continue;
-        table.edit();
-        if (!change(table)) {
-            table.cancel();
-            continue;
-        }
-        table.post();
-        if (posted)
-            posted(table.physicalRecords()[it->second]);
-    }
-}
-
 // ---------------------------------------------------------------- LoadList
 
 LoadList::LoadList(PowerSystem system, int voltage)
@@ -364,7 +287,7 @@ std::string LoadList::applyVoltage(std::string_view text, bool storeOnFirstRecor
     voltage_ = v.voltage;
     neutral_ = v.neutral;
     if (storeOnFirstRecord)
-        setFirstRecordField(ColVoltagePhasePhase, static_cast<double>(voltage_), false);
+        setFirstRecordValue(table_, ColVoltagePhasePhase, static_cast<double>(voltage_), false);
     revisitVoltages(progress);
     return v.text;
 }
@@ -439,26 +362,9 @@ std::array<std::string, 2> LoadList::voltageCommandCaptions() const
             "Change Voltage for " + integerText(neutral_) + " volt"};
 }
 
-void LoadList::setFirstRecordField(std::size_t field, Value value, bool onlyWhenDifferent)
-{
-    if (table_.state() != TableState::Browse)
-        table_.post();
-    if (table_.recordCount() == 0)
-        return;
-    const RecordId current = table_.currentId();
-    const RecordId firstId = table_.recordAt(0).id;
-    if (onlyWhenDifferent && table_.recordAt(0)[field] == value)
-        return;
-    table_.moveToId(firstId);
-    table_.edit();
-    table_.setField(field, std::move(value));
-    table_.post();
-    table_.moveToId(current);
-}
-
 void LoadList::setDescription(std::string_view description)
 {
-    setFirstRecordField(ColReportName, std::string(description), true);
+    setFirstRecordValue(table_, ColReportName, std::string(description), true);
 }
 
 void LoadList::storeHeader(std::string_view description)

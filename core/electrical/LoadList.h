@@ -1,6 +1,7 @@
 #pragma once
 
 #include "electrical/LoadListSchema.h"
+#include "table/RecordEdits.h"
 #include "table/RecordTable.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace tvx::electrical {
 enum class PowerSystem { SinglePhase, ThreePhase };
 
 // Called with (position, count) while a long operation runs, for a progress bar.
-using LoadProgress = std::function<void(std::size_t position, std::size_t count)>;
+using LoadProgress = ProgressCallback;
 
 // The connections a device can have.
 namespace phase {
@@ -116,20 +117,6 @@ inline constexpr int kAddMultipleMin = 1;
 inline constexpr int kAddMultipleMax = 1000;
 int addMultipleCount(std::string_view text);
 
-// Visits the records `order` names one by one inside one bulk update (so the
-// table is neither re-sorted nor notified per record) and posts each one
-// `change` accepts. `change` receives the table with the record in its edit
-// buffer and returns false to leave the record as it was; `posted`, when
-// given, then sees the stored record. Records are visited in the order given
-// whatever a post does to the table's order; the sort is kept.
-using RecordChange = std::function<bool(RecordTable& table)>;
-using AfterPost = std::function<void(const Record& record)>;
-void editRecords(RecordTable& table, const std::vector<RecordId>& order, const RecordChange& change,
-                 const AfterPost& posted = {}, const LoadProgress& progress = {});
-
-// The ids of the table's records in their current order.
-std::vector<RecordId> recordOrder(const RecordTable& table);
-
 class LoadList {
 public:
     enum class AddResult { Added, NeedsWorkingVoltage };
@@ -195,8 +182,6 @@ public:
     };
 
 private:
-    void setFirstRecordField(std::size_t field, Value value, bool onlyWhenDifferent);
-
     RecordTable table_;
     PowerSystem system_;
     int voltage_;

@@ -5,7 +5,9 @@
 #include "electrical/LoadListMessages.h"
 #include "table/TableFile.h"
 
+#include <array>
 #include <cctype>
+#include <utility>
 #include <variant>
 
 namespace tvx::electrical {
@@ -53,6 +55,31 @@ ListFileDialog openListDialog()
     return {"Open Electrical Load List", "Electrical Load List (*.EL*)|*.EL*|All (*.*)|*.*", {}};
 }
 
+const ListKind& loadListKind(PowerSystem system)
+{
+    static const std::array<ListKind, 2> kinds = [] {
+        ListKind k;
+        k.kindName = "an electrical load list";
+        k.tableErrorPrefix = std::string(loadlistmsg::TableErrorPrefix);
+        k.tableName = std::string(kLoadListTableName);
+        k.listAlreadyEmpty = std::string(loadlistmsg::ListAlreadyEmpty);
+        k.confirmClearList = std::string(loadlistmsg::ConfirmClearList);
+        k.confirmClearCurrentList = std::string(loadlistmsg::ConfirmClearCurrentList);
+        k.cannotSave = std::string(loadlistmsg::CannotSave);
+        k.confirmSaveOnClose = std::string(loadlistmsg::ConfirmSaveOnClose);
+        const ListFileDialog open = openListDialog();
+        k.open = {std::string(open.title), std::string(open.filter), std::string(open.defaultExtension)};
+        ListKind one = k;
+        ListKind three = k;
+        for (auto [kind, sys] : {std::pair{&one, PowerSystem::SinglePhase}, std::pair{&three, PowerSystem::ThreePhase}}) {
+            const ListFileDialog save = saveListDialog(sys);
+            kind->save = {std::string(save.title), std::string(save.filter), std::string(save.defaultExtension)};
+        }
+        return std::array<ListKind, 2>{one, three};
+    }();
+    return kinds[system == PowerSystem::ThreePhase ? 1 : 0];
+}
+
 PowerSystem systemOfListFile(const std::filesystem::path& path)
 {
     const std::string ext = path.extension().string();
@@ -81,8 +108,8 @@ void saveListFile(const std::filesystem::path& path, LoadList& list, std::string
         r[ColVoltagePhasePhase] = static_cast<double>(list.voltage());
         header.appendRecord(std::move(r));
         saveTableFile(path, header);
-    } catch (const FileError&) {
-        throw FileError(std::string(loadlistmsg::CannotSave));
+    } catch (const FileError& e) {
+        throw FileError(listSaveFailed(loadListKind(list.system()), fileErrorReason(e.what())));
     }
 }
 

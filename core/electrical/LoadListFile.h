@@ -1,6 +1,7 @@
 #pragma once
 
 #include "electrical/LoadList.h"
+#include "table/ListKind.h"
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,10 @@ struct ListFileDialog {
 ListFileDialog saveListDialog(PowerSystem system);
 ListFileDialog openListDialog();
 
+// The load list's file dialogs and messages, as the list-window base uses
+// them; the save dialog is the one of `system`.
+const ListKind& loadListKind(PowerSystem system);
+
 // ".EL3" in any letter case opens three phase; anything else split phase.
 PowerSystem systemOfListFile(const std::filesystem::path& path);
 
@@ -31,7 +36,8 @@ std::string proposedListFileName(std::string_view description, PowerSystem syste
 
 // Saves the list after putting the description and V on its first record.
 // An empty list is written as one record holding only the description and V,
-// so the description survives. Failure: FileError with loadlistmsg::CannotSave.
+// so the description survives. Failure: FileError with loadlistmsg::CannotSave
+// and the system's reason on a second line.
 void saveListFile(const std::filesystem::path& path, LoadList& list, std::string_view description);
 
 // What the list's header fields hold after opening a file.

@@ -15,15 +15,8 @@ inline constexpr std::string_view CannotSave =
     "Cannot save the Electrical Load List, this file must be already open by another application";
 inline constexpr std::string_view ConfirmSaveOnClose = "Do you want to save the Electrical Load list?";
 
-// A failed post, edit or delete of the list table: the prefix (its trailing
-// blank included), the table's name, then the error text on its own line.
-inline std::string tableError(std::string_view tableName, std::string_view errorText)
-{
-    std::string text = "An Unexpected error occured in the Electrical Load list Database ";
-    text += tableName;
-    text += '\n';
-    text += errorText;
-    return text;
-}
+// A failed post, edit or delete of the list table starts with this, followed
+// by the table's name and the error text (tvx::listTableError).
+inline constexpr std::string_view TableErrorPrefix = "An Unexpected error occured in the Electrical Load list Database ";
 
 } // namespace tvx::electrical::loadlistmsg

@@ -8,8 +8,10 @@
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
 #include "widgets/ListGrid.h"
+#include "widgets/RecordGrid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -305,10 +307,10 @@ private slots:
             QVERIFY(f.window);
             QCOMPARE(f.list().recordCount(), std::size_t(1));
         }
-        if (saveFails)
+        if (saveFails) // the message, then the system's reason
             QCOMPARE(f.prompts.askedTexts().last(),
                      QStringLiteral("Cannot save the Electrical Load List, this file must be already open by another "
-                                    "application"));
+                                    "application\nNo such file or directory"));
     }
 
     void balancingFromTheWindow()
@@ -325,6 +327,106 @@ private slots:
         f.click("Button_BalancePhasesPerPhases");
         QCOMPARE(f.phaseOf(0), QStringLiteral("X-Y")); // sorted by current, largest first
         QCOMPARE(f.window->listGrid()->footerText(0), QStringLiteral("Qty of Device: 5"));
+    }
+
+    void anEditReachesEverySelectedRow()
+    {
+        Fixture f;
+        TFormElectricalLoadList& w = f.open();
+        f.add("Par 64", 1, 3);
+        w.listGrid()->selectAll();
+        QLineEdit* watts = f.get<QLineEdit>("EditWatt");
+        watts->setFocus();
+        watts->selectAll();
+        QTest::keyClicks(watts, QStringLiteral("750"));
+        QTest::keyClick(watts, Qt::Key_Tab);
+        QLineEdit* pf = f.get<QLineEdit>("EditPf");
+        pf->setFocus();
+        pf->selectAll();
+        QTest::keyClicks(pf, QStringLiteral("0.8"));
+        QTest::keyClick(pf, Qt::Key_Tab);
+        for (std::size_t row = 0; row < 3; ++row) {
+            QCOMPARE(f.number(row, elecl::ColWatts), 750.0);
+            QCOMPARE(f.number(row, elecl::ColPowerFactor), 0.8);
+        }
+        QCOMPARE(w.listGrid()->selectedOrCurrent().size(), std::size_t(3));
+    }
+
+    void aRefusedValueShowsTheRecordsValueAgain()
+    {
+        Fixture f;
+        f.open();
+        f.add("LED Wash", 1);
+        QLineEdit* pf = f.get<QLineEdit>("EditPf");
+        QCOMPARE(pf->text(), QStringLiteral("0.95"));
+        pf->setFocus();
+        pf->selectAll();
+        QTest::keyClicks(pf, QStringLiteral("5"));
+        f.prompts.clear();
+        QTest::keyClick(pf, Qt::Key_Tab);
+        QCOMPARE(f.prompts.asked().size(), 1); // the table's range message
+        QCOMPARE(f.number(0, elecl::ColPowerFactor), 0.95);
+        QCOMPARE(pf->text(), QStringLiteral("0.95"));
+    }
+
+    void totalsAndTitlesAreNeverCut()
+    {
+        Fixture f;
+        tvx::RecordTable& user = f.context->catalogues().TableFixtureUser();
+        for (const FixtureRow& r : {FixtureRow{"Stadium", 100000000, 1}, FixtureRow{"Heater", 110460, 1}}) {
+            user.append();
+            user.setField(fx::Manufacturer, std::string("Lumo"));
+            user.setField(fx::FixtureName, std::string(r.name));
+            user.setField(fx::Watts, r.watts);
+            user.setField(fx::PowerFactor, r.powerFactor);
+            user.post();
+        }
+        TFormElectricalLoadList& w = f.open();
+        f.add("Heater", 1); // 920.5 A on X-N at 120 V
+        QTableView* view = w.listGrid()->view();
+        const QFontMetrics fm = w.listGrid()->footer()->fontMetrics();
+        const auto checkWhole = [&](const char* expected) {
+            QStringList footers;
+            for (int c = 1; c < view->model()->columnCount(); ++c) {
+                const QString text = w.listGrid()->footerText(c);
+                footers << text;
+                if (!view->isColumnHidden(c))
+                    QVERIFY2(fm.horizontalAdvance(text) + 7 <= view->columnWidth(c), qPrintable(text));
+                const QString title = w.listGrid()->columnTitle(c);
+                if (!view->isColumnHidden(c))
+                    QVERIFY2(view->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8 <= view->columnWidth(c),
+                             qPrintable(title));
+            }
+            QVERIFY2(footers.contains(QLatin1String(expected)), qPrintable(footers.join(QLatin1Char('|'))));
+        };
+        checkWhole("920.5 A");
+        f.add("Stadium", 0);
+        checkWhole("100110460 W");
+        // The row numbers fit the largest one.
+        f.add("Heater", 1, 120);
+        QVERIFY(view->verticalHeader()->width() >= view->verticalHeader()->fontMetrics().horizontalAdvance("122"));
+    }
+
+    void aStoppedLoadSaysWhere()
+    {
+        Fixture f;
+        f.open();
+        const QString path = f.folder() + QStringLiteral("bad.EL3");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("\"Device name\",\"Watt\",\"Volt\",\r\n");
+        for (int i = 0; i < 5; ++i)
+            out.write("\"Par\",\"500\",\"120\",\r\n");
+        out.write("\"Par\",\"five hundred\",\"120\",\r\n");
+        out.close();
+        f.prompts.queuePath(path);
+        f.click("ElecL_Open");
+        QCOMPARE(f.prompts.asked().size(), 1);
+        const QString text = f.prompts.askedTexts().first();
+        QVERIFY2(text.contains(QStringLiteral("'five hundred' is not a valid floating point value")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("bad.EL3, line 7: the 5 rows before this line were loaded.")),
+                 qPrintable(text));
+        QCOMPARE(f.list().totalCount(), std::size_t(5));
     }
 
     void reportsListTheDevicesAndTotals()

@@ -180,7 +180,34 @@ TEST(LoadListFile, SaveFailureMessage)
         saveListFile(dir.path / "missing" / "x.EL3", list, "d");
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), loadlistmsg::CannotSave);
+        // The message, then the system's reason on its own line.
+        const std::string text = e.what();
+        EXPECT_EQ(text.substr(0, text.find('\n')), loadlistmsg::CannotSave);
+        EXPECT_EQ(text.substr(text.find('\n') + 1), "No such file or directory");
+    }
+}
+
+TEST(ListFileCheck, HeaderMustNameAColumn)
+{
+    const auto fields = loadListFields();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool isList;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"list header", "\"Device name\",\"Watt\",\r\n\"a\",\"5\",\r\n", true, false},
+        {"unquoted, other case", "device NAME,x\n", true, false},
+        {"cut last line", "\"Device name\",\"Watt\",\r\n\"a\",\"5", true, true},
+        {"random bytes", std::string("\x01\x9f\xff,\xee\0zz\n\"Watt\"", 15), false, false},
+        {"other table", "\"Fixture\",\"Manufacturer\",\r\n", false, false},
+        {"empty", "", false, false},
+    };
+    for (const Case& c : cases) {
+        const ListFileCheck check = checkListText(c.bytes, fields);
+        EXPECT_EQ(check.isList, c.isList) << c.name;
+        EXPECT_EQ(check.cutShort, c.cutShort) << c.name;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "electrical/LoadList.h"
+#include "electrical/LoadListFile.h"
 #include "electrical/LoadListMessages.h"
 
 #include "catalogue/CatalogueSchemas.h"
@@ -475,7 +476,7 @@ TEST(LoadListHeader, DescriptionAndVoltageRideOnTheFirstRecord)
 
 TEST(LoadListMessages, TableErrorText)
 {
-    EXPECT_EQ(loadlistmsg::tableError("TableElecL", "boom"),
+    EXPECT_EQ(tvx::listTableError(loadListKind(PowerSystem::ThreePhase), "boom"),
               "An Unexpected error occured in the Electrical Load list Database TableElecL\nboom");
 }
 
