@@ -1,5 +1,7 @@
 #include "shell/ModuleFactories.h"
 
+#include "catalogue/TFormFixtureDatabase.h"
+#include "catalogue/TFormManufacturerDatabase.h"
 #include "converter/TFormGeneralConverter.h"
 #include "electrical/TFormElectricalBasicFormula.h"
 #include "electrical/TFormElectricalLoadList.h"
@@ -34,6 +36,10 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
         return new TFormPhotometric(context);
     if (is("TFormRigging"))
         return new TFormRigging(context);
+    if (is("TFormFixtureDatabase"))
+        return new TFormFixtureDatabase(context);
+    if (is("TFormManufacturerDatabase"))
+        return new TFormManufacturerDatabase(context);
     if (is("TFormResistanceColorCode"))
         return new TFormResistanceColorCode(context);
     return new PlaceholderModuleWindow(context, QString::fromLatin1(entry.windowClass));

@@ -1,0 +1,69 @@
+#include "catalogue/TFormManufacturerDatabasePrint.h"
+
+#include "catalogue/CatalogueSchemas.h"
+#include "reports/ReportFrames.h"
+#include "shell/AppContext.h"
+
+#include <array>
+
+namespace mf = tvx::catalogue::manufacturer;
+
+namespace {
+
+constexpr double kLine = ReportUnits::pt(13);
+constexpr double kGap = ReportUnits::pt(7);
+
+struct Cell {
+    const char* label;
+    const char* field;
+};
+
+} // namespace
+
+TFormManufacturerDatabasePrint::TFormManufacturerDatabasePrint(AppContext& context, tvx::RecordTable& table,
+                                                               const QString& catalogueName)
+    : report_(Title)
+{
+    report_.setOrientation(PageOrientation::Landscape);
+    report_.setMargins(PageMargins::Standard);
+    ReportFrames::ListFrameOptions options;
+    options.secondLine = catalogueName;
+    ReportFrames::addListFrame(report_, QStringLiteral("Manufacturer Database"), options);
+
+    const double width = report_.contentWidth();
+    const double numberWidth = ReportUnits::mm(12);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const ReportFont labelFont = ReportFont::arial(9).withBold();
+    const ReportFont valueFont = ReportFont::arial(9);
+
+    ReportBand& head = report_.addBand(BandKind::ColumnHeader, kLine + ReportUnits::pt(3));
+    head.add(ReportElement::label(QRectF(0, 0, numberWidth, kLine), QStringLiteral("No."),
+                                  labelFont.withColor(reportNavy()), left));
+    head.add(ReportElement::hLine(0, kLine + ReportUnits::pt(1), width, 8, reportNavy()));
+
+    // Two columns of three labelled values beside the number.
+    const std::array<std::array<Cell, 3>, 2> columns = {{
+        {{{"Manufacturer:", mf::Manufacturer}, {"Website Address:", mf::Website}, {"Main Phone Number:", mf::Phone}}},
+        {{{"Email Address for Info:", mf::EmailInfo},
+          {"Email Address for Support:", mf::EmailSupport},
+          {"Support Phone Number:", mf::PhoneHotLine}}},
+    }};
+    ReportBand& detail = report_.addBand(BandKind::Detail, 3 * kLine + kGap, &table);
+    detail.add(ReportElement::systemValue(QRectF(0, 0, numberWidth, kLine), SystemValue::DetailNumber, valueFont, left));
+    const double colWidth = (width - numberWidth) / 2;
+    const double labelWidth = ReportUnits::mm(48);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const double x = numberWidth + double(c) * colWidth;
+        for (std::size_t r = 0; r < columns[c].size(); ++r) {
+            const double y = double(r) * kLine;
+            detail.add(ReportElement::label(QRectF(x, y, labelWidth, kLine), QString::fromLatin1(columns[c][r].label),
+                                            labelFont, left));
+            detail.add(ReportElement::field(QRectF(x + labelWidth, y, colWidth - labelWidth - ReportUnits::pt(4), kLine),
+                                            QString::fromLatin1(columns[c][r].field), valueFont, left));
+        }
+    }
+    detail.add(ReportElement::hLine(0, 3 * kLine + kGap / 2, width, 6, QColor(0xA0, 0xA0, 0xA0)));
+
+    tvx::SetupRecord& setup = context.setup();
+    report_.setStartPage([&setup](ReportDefinition& r, int) { ReportFrames::setFooterText(r, setup); });
+}
