@@ -1,7 +1,7 @@
 #include "reports/ReportLayout.h"
 
 #include "common/Cp1252.h"
-#include "common/NumberText.h"
+#include "table/FieldText.h"
 #include "table/RecordTable.h"
 
 #include <QFile>
@@ -44,23 +44,11 @@ QFont reportQFont(const ReportFont& font)
 
 namespace {
 
-// Text of a field value as a grid shows it: the field's display mask in the
-// given locale's separators.
+// Text of a field value as a grid shows it, in the report's locale.
 QString fieldText(const tvx::Field& field, const tvx::Value& v, const QLocale& locale)
 {
-    const std::string sep = locale.decimalPoint().toStdString();
-    const std::string group = locale.groupSeparator().toStdString();
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QString::fromStdString(*s);
-    if (const auto* i = std::get_if<std::int32_t>(&v))
-        return field.displayFormat.empty() ? QString::number(*i)
-                                           : QString::fromStdString(tvx::formatMask(*i, field.displayFormat, sep, group));
-    if (const auto* d = std::get_if<double>(&v))
-        return QString::fromStdString(field.displayFormat.empty() ? tvx::formatGeneral(*d, 15, 0, sep)
-                                                                  : tvx::formatMask(*d, field.displayFormat, sep, group));
-    if (const auto* b = std::get_if<bool>(&v))
-        return *b ? QStringLiteral("True") : QStringLiteral("False");
-    return {};
+    return QString::fromStdString(tvx::fieldDisplayText(
+        field, v, {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()}));
 }
 
 // Splits a text into lines no wider than `width`: at explicit line breaks,

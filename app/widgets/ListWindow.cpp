@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -37,11 +38,12 @@ QString dialogFilter(std::string_view filter)
     return names.join(QStringLiteral(";;"));
 }
 
-// The room `rows` grid rows take, with the title row and the frame.
+// The room `rows` grid rows take, with the title row, a horizontal scroll
+// bar and the frame.
 int gridRowsHeight(const RecordGrid* grid, int rows)
 {
     return grid->horizontalHeader()->sizeHint().height() + rows * grid->verticalHeader()->defaultSectionSize() +
-           2 * grid->frameWidth() + 2;
+           grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth() + 2;
 }
 
 } // namespace
@@ -133,25 +135,23 @@ void ListWindow::buildList(const ListParts& parts, const std::function<QWidget*(
     // up) and a stored geometry replace this when the window is restored.
     const QSize size = firstUseSize();
     resize(size);
-    if (pane_ != nullptr) {
-        const int paneRows = gridRowsHeight(pane_->grid(), parts.catalogueRows);
-        int paneHeight = parts.storedPaneHeight ? int(context().setup().get(*parts.storedPaneHeight)) : 0;
-        if (paneHeight < parts.minimumPaneHeight)
-            paneHeight = paneRows;
-        splitter_->setSizes({paneHeight, std::max(100, size.height() - paneHeight)});
-    }
+    placeSplitter();
     modified_ = false;
+}
+
+int ListWindow::lowerHeight() const
+{
+    int height = gridRowsHeight(grid_->view(), parts_.listRows) + grid_->footer()->height();
+    if (top_ != nullptr)
+        height += top_->sizeHint().height() + 4;
+    return height + bottom_->sizeHint().height() + 4;
 }
 
 QSize ListWindow::firstUseSize() const
 {
-    int height = menuBar()->sizeHint().height() + 8 + 4;
+    int height = std::max(menuBar()->sizeHint().height(), fontMetrics().height() + 8) + 8 + lowerHeight();
     if (pane_ != nullptr)
         height += gridRowsHeight(pane_->grid(), parts_.catalogueRows) + splitter_->handleWidth();
-    if (top_ != nullptr)
-        height += top_->sizeHint().height() + 4;
-    height += gridRowsHeight(grid_->view(), parts_.listRows) + grid_->footer()->height();
-    height += bottom_->sizeHint().height() + 4;
     int width = grid_->view()->verticalHeader()->width() + 2 * grid_->view()->frameWidth() + 24;
     for (int c = 0; c < grid_->view()->horizontalHeader()->count(); ++c)
         width += grid_->view()->isColumnHidden(c) ? 0 : grid_->view()->columnWidth(c);
@@ -160,8 +160,23 @@ QSize ListWindow::firstUseSize() const
     return {std::clamp(width, 600, 1200), height};
 }
 
+void ListWindow::placeSplitter()
+{
+    if (pane_ == nullptr)
+        return;
+    int paneHeight = parts_.storedPaneHeight ? int(context().setup().get(*parts_.storedPaneHeight)) : 0;
+    if (paneHeight < parts_.minimumPaneHeight)
+        paneHeight = gridRowsHeight(pane_->grid(), parts_.catalogueRows);
+    const int total = splitter_->height() > 0 ? splitter_->height() - splitter_->handleWidth() : 0;
+    splitter_->setSizes({paneHeight, std::max(100, std::max(total - paneHeight, lowerHeight()))});
+}
+
 void ListWindow::restoreListLayout(tvx::setup::GeometryAt geometry)
 {
+    // Laid out now, menus included: the size of a first use (a stored
+    // geometry replaces it below), the pane's height and the list the rest.
+    resize(firstUseSize());
+    placeSplitter();
     if (pane_ != nullptr)
         pane_->restoreColumnWidths();
     if (parts_.storedColumnWidths)

@@ -140,6 +140,8 @@ private:
     bool saveWithDialog(const QString& proposedName);
     void openFile(const QString& path);
     QSize firstUseSize() const;
+    int lowerHeight() const;
+    void placeSplitter();
 
     tvx::RecordTable* table_ = nullptr;
     ListParts parts_;

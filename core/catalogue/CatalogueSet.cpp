@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueMessages.h"
 #include "catalogue/CatalogueSchemas.h"
 #include "common/Error.h"
+#include "table/ListKind.h"
 #include "table/TableFile.h"
 
 #include <fstream>
@@ -337,6 +338,12 @@ ImportResult CatalogueSet::importFixtures(const std::filesystem::path& file)
     ImportResult result;
     const std::size_t before = fixture_->totalCount();
     try {
+        // A file whose header names no fixture column (another list, any
+        // other file) would add blank fixtures: it adds nothing.
+        if (!checkListFile(file, fixture_->fields()).isList) {
+            result.error = file.filename().string() + " is not a fixture list: no fixture was imported";
+            return result;
+        }
         loadInto(*fixture_, file);
     } catch (const std::exception& e) {
         result.error = e.what();

@@ -1,5 +1,6 @@
 #include "ModuleFixture.h"
 #include "catalogue/CatalogueSchemas.h"
+#include "electrical/LoadBalance.h"
 #include "electrical/LoadListSchema.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "electrical/TFormElectricalLoadPrint1ph.h"
@@ -11,6 +12,7 @@
 #include "widgets/RecordGrid.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QDir>
@@ -427,6 +429,51 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("bad.EL3, line 7: the 5 rows before this line were loaded.")),
                  qPrintable(text));
         QCOMPARE(f.list().totalCount(), std::size_t(5));
+    }
+
+    void aLongListsReportNeverPrintsTextOverText()
+    {
+        Fixture f;
+        TFormElectricalLoadList& w = f.open();
+        for (int i = 0; i < 2; ++i) {
+            w.list().addDevice({"Moving Head Spot 1200 with a long name", 1900, 0.97}, "120", 1000);
+            w.list().addDevice({"Dimmer", 2400, 1}, "208", 50);
+        }
+        tvx::electrical::balanceByDevice(w.list());
+        TFormElectricalLoadPrint3ph print(*f.context, f.list(), w.list().footer(), QStringLiteral("Arena"));
+        const LaidOutReport laid = layoutReport(print.report());
+        QVERIFY(laid.pageCount() > 10);
+        for (int page : {0, laid.pageCount() - 1}) {
+            // Each text's drawn extent, by line of the page.
+            struct Extent {
+                double top, left, right;
+                QString text;
+            };
+            std::vector<Extent> extents;
+            for (const LaidOutItem& item : laid.pages[std::size_t(page)].items) {
+                if (item.kind != LaidOutItem::Kind::Text || item.text.isEmpty())
+                    continue;
+                const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
+                double left = item.rect.left();
+                if (item.alignment & Qt::AlignRight)
+                    left = item.rect.right() - width;
+                else if (item.alignment & Qt::AlignHCenter)
+                    left = item.rect.center().x() - width / 2;
+                extents.push_back({item.rect.top(), left, left + width, item.text});
+            }
+            for (std::size_t a = 0; a < extents.size(); ++a) {
+                for (std::size_t b = a + 1; b < extents.size(); ++b) {
+                    const Extent& x = extents[a];
+                    const Extent& y = extents[b];
+                    if (std::abs(x.top - y.top) > 1)
+                        continue;
+                    QVERIFY2(x.right <= y.left + 1 || y.right <= x.left + 1,
+                             qPrintable(x.text + QStringLiteral(" / ") + y.text));
+                }
+            }
+        }
+        const QStringList totals = laid.pages.back().texts();
+        QVERIFY(totals.contains(QString::fromStdString(w.list().footer().ampXN)));
     }
 
     void reportsListTheDevicesAndTotals()

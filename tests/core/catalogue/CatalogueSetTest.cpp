@@ -265,6 +265,20 @@ TEST_F(CatalogueSetTest, PowerFactorOutOfRangeStopsTheLoad)
     EXPECT_EQ(set.TableFixtureUser().totalCount(), 1u);
 }
 
+TEST_F(CatalogueSetTest, ImportOfAFileWithoutFixtureColumnsAddsNothing)
+{
+    writeStandardFiles();
+    // A load list: none of its columns is a fixture column.
+    writeBytes(dir / "list.csv", "\"Device name\",\"Watt\",\"Volt\",\r\n\"Par\",\"500\",\"120\",\r\n");
+    CatalogueSet set(dir);
+    set.openAll();
+    const std::size_t before = set.TableFixtureMerge().recordCount();
+    const ImportResult imported = set.importFixtures(dir / "list.csv");
+    EXPECT_EQ(imported.added, 0u);
+    EXPECT_EQ(imported.error, "list.csv is not a fixture list: no fixture was imported");
+    EXPECT_EQ(set.TableFixtureMerge().recordCount(), before);
+}
+
 TEST_F(CatalogueSetTest, ImportStoppedByABadLineKeepsWhatItRead)
 {
     writeStandardFiles();
