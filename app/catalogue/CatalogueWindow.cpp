@@ -400,6 +400,12 @@ void CatalogueWindow::showCurrentRecord()
     const int row = table != nullptr && table->hasCurrent() ? int(table->currentRow()) : -1;
     if (row >= 0 && row < grid_->recordModel()->rowCount()) {
         mapper_->setCurrentIndex(row);
+        // Long texts show their beginning.
+        for (auto& [w, column] : bound_) {
+            (void)column;
+            if (auto* e = qobject_cast<QLineEdit*>(w); e != nullptr && !e->hasFocus())
+                e->setCursorPosition(0);
+        }
         for (auto& [box, column] : checks_) {
             const QModelIndex index = grid_->recordModel()->index(row, column);
             box->setChecked(grid_->recordModel()->data(index, Qt::EditRole).toString() == QStringLiteral("True"));
@@ -419,7 +425,7 @@ void CatalogueWindow::showCurrentRecord()
         }
     }
     const qsizetype shown = table != nullptr ? qsizetype(table->recordCount()) : 0;
-    statusBar()->showMessage(QStringLiteral("%1 records").arg(shown));
+    statusBar()->showMessage(QStringLiteral("Records: %1").arg(shown));
     showing_ = false;
     currentShown();
 }

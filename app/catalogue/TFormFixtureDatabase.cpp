@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -188,6 +189,7 @@ QWidget* TFormFixtureDatabase::buildPanel()
     chooser->beforePopup = [this, chooser]() { fillManufacturerList(chooser); };
     chooser->setMinimumWidth(24);
     chooser->setMaximumWidth(28);
+    chooser->view()->setMinimumWidth(180);
     manufacturerChooser_ = chooser;
     manufacturerEdit_ = lineEdit("DbManufacturerEdit", panel);
     bindEdit(manufacturerEdit_, fx::Manufacturer);
@@ -212,6 +214,9 @@ QWidget* TFormFixtureDatabase::buildPanel()
     lampTypeChooser_->setObjectName(QStringLiteral("DBLampTypeComboBox1"));
     lampTypeChooser_->addItems(lampTypes());
     lampTypeChooser_->setCurrentIndex(-1);
+    // The chosen type shows in the edit beside; the chooser is its arrow.
+    lampTypeChooser_->setMaximumWidth(28);
+    lampTypeChooser_->view()->setMinimumWidth(140);
     lampTypeEdit_ = lineEdit("DbLampTypeEdit", panel);
     bindEdit(lampTypeEdit_, fx::LampType);
     connect(lampTypeChooser_, &QComboBox::activated, this, [this](int index) {

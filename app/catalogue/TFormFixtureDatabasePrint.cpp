@@ -64,8 +64,9 @@ TFormFixtureDatabasePrint::TFormFixtureDatabasePrint(AppContext& context, tvx::R
 
     const double width = report_.contentWidth();
     // The first column holds the long texts.
-    const std::array<double, 4> share = {0.37, 0.23, 0.21, 0.19};
-    const std::array<double, 4> labelShare = {0.34, 0.42, 0.56, 0.52};
+    const std::array<double, 4> share = {0.40, 0.22, 0.21, 0.17};
+    const std::array<double, 4> labelShare = {0.28, 0.44, 0.62, 0.60};
+    const double pad = ReportUnits::pt(3);
     const ReportFont labelFont = ReportFont::arial(8).withBold();
     const ReportFont valueFont = ReportFont::arial(8);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -75,23 +76,28 @@ TFormFixtureDatabasePrint::TFormFixtureDatabasePrint(AppContext& context, tvx::R
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const double colWidth = width * share[c];
         const double labelWidth = colWidth * labelShare[c];
-        const double valueWidth = colWidth - labelWidth - ReportUnits::pt(3);
+        const double valueWidth = colWidth - labelWidth - 2 * pad;
         for (std::size_t r = 0; r < columns[c].size(); ++r) {
             const Cell& cell = columns[c][r];
             const double y = double(r) * kLine;
             detail.add(ReportElement::label(QRectF(x, y, labelWidth, kLine), QString::fromLatin1(cell.label),
-                                            labelFont, left));
-            const QRectF value(x + labelWidth, y, valueWidth, kLine);
+                                            labelFont, left))
+                .fitWidth = true;
+            const QRectF value(x + labelWidth + pad, y, valueWidth, kLine);
             if (cell.field == nullptr) {
                 detail.add(ReportElement::systemValue(value, SystemValue::DetailNumber, valueFont, left));
             } else if (cell.second != nullptr) {
-                const double half = valueWidth / 2;
+                const double half = (valueWidth - pad) / 2;
                 detail.add(ReportElement::field(QRectF(value.x(), y, half, kLine), QString::fromLatin1(cell.field),
-                                                valueFont, left));
-                detail.add(ReportElement::field(QRectF(value.x() + half, y, half, kLine),
-                                                QString::fromLatin1(cell.second), valueFont, left));
+                                                valueFont, left))
+                    .fitWidth = true;
+                detail.add(ReportElement::field(QRectF(value.x() + half + pad, y, half, kLine),
+                                                QString::fromLatin1(cell.second), valueFont, left))
+                    .fitWidth = true;
             } else {
-                detail.add(ReportElement::field(value, QString::fromLatin1(cell.field), valueFont, left));
+                // Texts of up to 50 characters: set smaller rather than over the next column.
+                detail.add(ReportElement::field(value, QString::fromLatin1(cell.field), valueFont, left)).fitWidth =
+                    true;
             }
         }
         x += colWidth;

@@ -127,9 +127,9 @@ void TFormManufacturerDatabase::currentShown()
         const auto* s = std::get_if<std::string>(&table->value(field));
         return s != nullptr ? toQString(*s) : QString();
     };
-    websiteLink_->setText(text(mf::Website));
-    emailInfoLink_->setText(text(mf::EmailInfo));
-    emailSupportLink_->setText(text(mf::EmailSupport));
+    websiteLink_->setAddress(text(mf::Website));
+    emailInfoLink_->setAddress(text(mf::EmailInfo));
+    emailSupportLink_->setAddress(text(mf::EmailSupport));
 }
 
 QMenu* TFormManufacturerDatabase::gridMenu(bool editable)

@@ -58,8 +58,10 @@ TFormManufacturerDatabasePrint::TFormManufacturerDatabasePrint(AppContext& conte
             const double y = double(r) * kLine;
             detail.add(ReportElement::label(QRectF(x, y, labelWidth, kLine), QString::fromLatin1(columns[c][r].label),
                                             labelFont, left));
-            detail.add(ReportElement::field(QRectF(x + labelWidth, y, colWidth - labelWidth - ReportUnits::pt(4), kLine),
-                                            QString::fromLatin1(columns[c][r].field), valueFont, left));
+            detail
+                .add(ReportElement::field(QRectF(x + labelWidth, y, colWidth - labelWidth - ReportUnits::pt(4), kLine),
+                                          QString::fromLatin1(columns[c][r].field), valueFont, left))
+                .fitWidth = true;
         }
     }
     detail.add(ReportElement::hLine(0, 3 * kLine + kGap / 2, width, 6, QColor(0xA0, 0xA0, 0xA0)));

@@ -8,7 +8,14 @@ LinkLabel::LinkLabel(const QString& name, Target target, QWidget* parent)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    setCursor(Qt::PointingHandCursor);
+    setHot(false);
+}
+
+void LinkLabel::setAddress(const QString& text)
+{
+    setText(text);
+    live_ = !url().isEmpty();
+    setCursor(live_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setHot(false);
 }
 
@@ -39,7 +46,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
-    setHot(true);
+    setHot(live_);
     QLabel::enterEvent(event);
 }
 
@@ -52,9 +59,9 @@ void LinkLabel::leaveEvent(QEvent* event)
 void LinkLabel::setHot(bool hot)
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, hot ? QColor(Qt::red) : QColor(Qt::blue));
+    p.setColor(QPalette::WindowText, hot ? QColor(Qt::red) : live_ ? QColor(Qt::blue) : QColor(Qt::darkGray));
     setPalette(p);
     QFont f = font();
-    f.setUnderline(true);
+    f.setUnderline(live_);
     setFont(f);
 }

@@ -17,6 +17,8 @@ public:
 
     LinkLabel(const QString& name, Target target, QWidget* parent = nullptr);
 
+    // Shows a catalogue text; it looks like a link only when it would open.
+    void setAddress(const QString& text);
     // The address the label would open now, empty when none.
     QUrl url() const;
     // Opens url() when there is one; returns whether something was opened.
@@ -31,6 +33,7 @@ protected:
 
 private:
     void setHot(bool hot);
+    bool live_ = false;
 
     Target target_;
     std::function<void(const QUrl&)> opener_;

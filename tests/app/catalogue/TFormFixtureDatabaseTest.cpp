@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(f.grid()->recordModel()->columnCount(), 27);
         QCOMPARE(f.grid()->columnTitle(10), QStringLiteral("Lumens Max"));
         QCOMPARE(f.grid()->columnTitle(26), QStringLiteral("DipSwitch -1"));
+        QVERIFY(f.item("ImportFixtureDefinitions1") != nullptr); // the fixture library import
 
         // One message per key, and nothing typed.
         auto* name = f.get<QLineEdit>(QStringLiteral("DBFixtureNameEdit1"));
@@ -292,6 +293,8 @@ private slots:
             user.setField(field, value);
         user.post();
         addFixture(f.cat().TableFixture(), {"Not Printed", "Other"});
+        // A name of the full 50 characters is set smaller, never over the next column.
+        addFixture(user, {"Long Name Spot 1200 with Zoom Iris Frost Prism CMY", "Acme"});
 
         TFormFixtureDatabasePrint print(*f.context, user, QStringLiteral("User Database"));
         const LaidOutReport laid = layoutReport(print.report());
@@ -304,8 +307,14 @@ private slots:
               "MSR-700", "700 W", ".85", "32.5 kg", "650 mm", "410 mm", "380 mm", "37.5", "Ø 50", ".17", ".35",
               "Power Factor:", "Lumens:", "This report was produce by the Trovanex Voze for Kim"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + texts.join('|')));
-        QCOMPARE(texts.count(QStringLiteral("Magnification:")), 2);
+        QCOMPARE(texts.count(QStringLiteral("Magnification:")), 4); // two per fixture
         QVERIFY(!texts.contains(QStringLiteral("Not Printed")));
+        QVERIFY(texts.contains(QStringLiteral("Long Name Spot 1200 with Zoom Iris Frost Prism CMY")));
+        for (const LaidOutItem& item : laid.pages.front().items) {
+            if (item.kind == LaidOutItem::Kind::Text && item.band == BandKind::Detail)
+                QVERIFY2(QFontMetricsF(item.font).horizontalAdvance(item.text) <= item.rect.width() + 1,
+                         qPrintable(item.text));
+        }
     }
 };
 
