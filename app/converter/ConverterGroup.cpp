@@ -1,5 +1,6 @@
 #include "converter/ConverterGroup.h"
 
+#include "shell/QtText.h"
 #include "widgets/NumberEdit.h"
 
 #include <QAction>
@@ -38,11 +39,6 @@ GroupNames namesOf(Category category)
     case Category::Temperature: break;
     }
     return {"Temp", "Temp"};
-}
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 constexpr int kIconSize = 16;
@@ -127,7 +123,7 @@ int ConverterGroup::unitListWidth(const QWidget* reference)
     int widest = 0;
     for (const Category category : tvx::converter::AllCategories)
         for (const std::string_view unit : tvx::converter::unitNames(category))
-            widest = std::max(widest, reference->fontMetrics().horizontalAdvance(qs(unit)));
+            widest = std::max(widest, reference->fontMetrics().horizontalAdvance(toQString(unit)));
     // Room for the frame and the drop-down arrow.
     return widest + 44;
 }
@@ -137,7 +133,7 @@ ConverterGroup::ConverterGroup(Category category, QWidget* parent) : QGroupBox(p
     const GroupNames names = namesOf(category);
     const QString stem = QLatin1String(names.stem);
     setObjectName(QStringLiteral("ConvertGroup") + stem);
-    setTitle(qs(tvx::converter::categoryLabel(category)));
+    setTitle(toQString(tvx::converter::categoryLabel(category)));
 
     const int listWidth = unitListWidth(this);
     const auto unitList = [&](const QString& name) {
@@ -146,7 +142,7 @@ ConverterGroup::ConverterGroup(Category category, QWidget* parent) : QGroupBox(p
         list->setEditable(false);
         list->setMaxVisibleItems(14);
         for (const std::string_view unit : tvx::converter::unitNames(category))
-            list->addItem(qs(unit));
+            list->addItem(toQString(unit));
         list->setFixedWidth(listWidth);
         connect(list, &QComboBox::currentIndexChanged, this, &ConverterGroup::inputChanged);
         return list;

@@ -380,11 +380,6 @@ void TFormGeneralConverter::Clear1Click()
     ConversionCalculation();
 }
 
-void TFormGeneralConverter::Close1Click()
-{
-    close();
-}
-
 void TFormGeneralConverter::Calculator1Click()
 {
     const QString program = findCalculator_ ? findCalculator_() : QString();

@@ -59,7 +59,6 @@ private:
     void openPocketCalculator(ConverterGroup* group);
 
     void Clear1Click();
-    void Close1Click();
     void Calculator1Click();
 
     std::array<ConverterGroup*, tvx::converter::CategoryCount> groups_{};

@@ -5,6 +5,7 @@
 #include "reports/ReportPreview.h"
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
+#include "shell/QtText.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -35,11 +36,6 @@ constexpr int kResultChars = 20;
 
 const QString kNote = QStringLiteral("These formulas apply to DC circuits, and common AC circuits in which the phase "
                                      "is 0 degree and impedance is equal to resistance.");
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Width of a line edit showing `chars` average characters.
 int editWidth(const QWidget* w, int chars)
@@ -121,7 +117,7 @@ QWidget* TFormElectricalBasicFormula::buildGroup(const QString& group, const QSt
     QFont captionFont = font();
     captionFont.setPointSizeF(captionFont.pointSizeF() - 1);
     const auto caption = [&](std::string_view text, Qt::Alignment align) {
-        auto* label = new QLabel(qs(text), frame);
+        auto* label = new QLabel(toQString(text), frame);
         label->setFont(captionFont);
         label->setStyleSheet(QStringLiteral("color: #505050;"));
         label->setAlignment(align | Qt::AlignBottom);
@@ -137,8 +133,8 @@ QWidget* TFormElectricalBasicFormula::buildGroup(const QString& group, const QSt
     };
     const auto input = [&](std::string_view name, std::string_view hint) {
         auto* edit = new NumberEdit(frame);
-        edit->setObjectName(qs(name));
-        edit->setToolTip(qs(hint));
+        edit->setObjectName(toQString(name));
+        edit->setToolTip(toQString(hint));
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(editWidth(edit, kInputChars));
         edit->installEventFilter(this);
@@ -150,7 +146,7 @@ QWidget* TFormElectricalBasicFormula::buildGroup(const QString& group, const QSt
     const auto& formulas = basicLawFormulas();
     for (const std::size_t f : basicLawDisplayOrder()) {
         const BasicLawFormula& formula = formulas[f];
-        if (qs(formula.group) != group)
+        if (toQString(formula.group) != group)
             continue;
         grid->addWidget(caption(formula.firstCaption, Qt::AlignLeft), gridRow, 0);
         grid->addWidget(caption(formula.secondCaption, Qt::AlignLeft), gridRow, 2);
@@ -158,8 +154,8 @@ QWidget* TFormElectricalBasicFormula::buildGroup(const QString& group, const QSt
         inputs_[2 * f] = input(formula.firstInput, formula.firstHint);
         inputs_[2 * f + 1] = input(formula.secondInput, formula.secondHint);
 
-        auto* result = new QLineEdit(qs(formula.resultUnit), frame);
-        result->setObjectName(qs(formula.resultField));
+        auto* result = new QLineEdit(toQString(formula.resultUnit), frame);
+        result->setObjectName(toQString(formula.resultField));
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::ClickFocus);
         result->setAlignment(Qt::AlignRight);
@@ -168,7 +164,7 @@ QWidget* TFormElectricalBasicFormula::buildGroup(const QString& group, const QSt
         results_[f] = result;
 
         grid->addWidget(inputs_[2 * f], gridRow + 1, 0);
-        grid->addWidget(symbol(qs(formula.operatorText)), gridRow + 1, 1);
+        grid->addWidget(symbol(toQString(formula.operatorText)), gridRow + 1, 1);
         grid->addWidget(inputs_[2 * f + 1], gridRow + 1, 2);
         grid->addWidget(symbol(QStringLiteral("=")), gridRow + 1, 3);
         grid->addWidget(result, gridRow + 1, 4);
@@ -305,9 +301,4 @@ void TFormElectricalBasicFormula::Print1Click()
 {
     TFormElectricalBasicFormulaPrint print(context(), inputTexts(), resultTexts());
     showReportPreview(this, print.report(), context());
-}
-
-void TFormElectricalBasicFormula::Close1Click()
-{
-    close();
 }

@@ -27,7 +27,6 @@ public:
     // Menu commands.
     void Clear1Click();
     void Print1Click();
-    void Close1Click();
 
 protected:
     void firstActivate() override;

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "electrical/LoadBalance.h"
 #include "electrical/LoadListMessages.h"
+#include "electrical/PhaseLoad.h"
 #include "setup/SetupRecord.h"
 #include "shell/AppContext.h"
 #include "shell/Prompts.h"
@@ -53,9 +54,6 @@ constexpr int kLastThreePhaseColumn = 11;
 constexpr int kThreePhaseColumnWidth = 46;
 constexpr int kAmpXColumn = 6;
 
-const char* const kPhaseVoltages[] = {"100", "105", "110", "115", "120", "125", "127", "190",
-                                      "208", "216", "220", "230", "240", "250", "277", "347",
-                                      "380", "400", "415", "416", "440", "480", "600"};
 
 QToolButton* iconButton(QWidget* parent, const char* name, const QString& hint)
 {
@@ -184,8 +182,8 @@ QWidget* TFormElectricalLoadList::buildEditRow()
     voltagePhasePhase_->setObjectName(QStringLiteral("EditVoltagePhasePhase"));
     voltagePhasePhase_->setEditable(true);
     voltagePhasePhase_->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* v : kPhaseVoltages)
-        voltagePhasePhase_->addItem(QLatin1String(v));
+    for (std::string_view v : el::kPhasePhaseVoltages)
+        voltagePhasePhase_->addItem(toQString(v));
     voltagePhasePhase_->setMaxVisibleItems(12);
     voltagePhasePhase_->setMinimumContentsLength(4);
     // Applied when committed: Enter, leaving the field or picking an item.

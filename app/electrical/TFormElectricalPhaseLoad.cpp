@@ -176,8 +176,3 @@ void TFormElectricalPhaseLoad::Clear1Click()
     else
         single_->clearAll();
 }
-
-void TFormElectricalPhaseLoad::Close1Click()
-{
-    close();
-}

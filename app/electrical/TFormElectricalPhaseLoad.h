@@ -28,7 +28,6 @@ public:
     // Menu commands.
     void Print1Click();
     void Clear1Click();
-    void Close1Click();
 
 protected:
     void firstActivate() override;

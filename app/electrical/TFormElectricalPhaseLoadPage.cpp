@@ -2,6 +2,7 @@
 
 #include "electrical/PhaseLoad.h"
 #include "shell/Prompts.h"
+#include "shell/QtText.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -27,16 +28,6 @@ constexpr int kMaxDevices = 99999;
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 std::string separator()
 {
@@ -87,7 +78,7 @@ QFrame* rule(QWidget* parent)
 
 void showShare(QLineEdit* edit, const el::Share& share)
 {
-    edit->setText(qs(share.text));
+    edit->setText(toQString(share.text));
     QPalette p = edit->palette();
     switch (share.level) {
     case el::ShareLevel::Low: p.setColor(QPalette::Base, kSkyBlue); break;
@@ -138,8 +129,8 @@ void PhaseLoadPage::build()
     voltage_->setLineEdit(voltageEdit_);
     voltage_->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view v : el::kPhasePhaseVoltages)
-        voltage_->addItem(qs(v));
-    voltage_->setEditText(qs(single ? el::kDefaultSinglePhaseVoltageText : el::kDefaultThreePhaseVoltageText));
+        voltage_->addItem(toQString(v));
+    voltage_->setEditText(toQString(single ? el::kDefaultSinglePhaseVoltageText : el::kDefaultThreePhaseVoltageText));
     voltage_->setToolTip(QStringLiteral("Enter or select the Voltage in between the 2 phases"));
     voltage_->setFixedWidth(kNumberWidth);
 
@@ -329,17 +320,17 @@ void PhaseLoadPage::recalculate()
     }
     voltageNeutralValue_ = vpn.value;
 
-    voltageNeutral_->setText(qs(vpn.text));
+    voltageNeutral_->setText(toQString(vpn.text));
     for (std::size_t i = 0; i < loads_.size(); ++i)
-        loads_[i].amps->setText(qs(branch[i].text));
+        loads_[i].amps->setText(toQString(branch[i].text));
     for (std::size_t i = 0; i < legs_.size(); ++i) {
-        legs_[i].amps->setText(qs(legAmps[i].text));
+        legs_[i].amps->setText(toQString(legAmps[i].text));
         showShare(legs_[i].percent, legShares[i]);
     }
-    total_->setText(qs(total.text));
+    total_->setText(toQString(total.text));
     showShare(available_, free);
     if (!capacity_->hasFocus())
-        capacity_->setText(qs(smax.text));
+        capacity_->setText(toQString(smax.text));
     rebuildWorkingVoltages();
 }
 
@@ -349,8 +340,8 @@ void PhaseLoadPage::rebuildWorkingVoltages()
     const auto items = el::workingVoltageItems(voltageValue_, voltageNeutralValue_);
     const QSignalBlocker block(workingVoltage_);
     workingVoltage_->clear();
-    workingVoltage_->addItem(qs(items[0]));
-    workingVoltage_->addItem(qs(items[1]));
+    workingVoltage_->addItem(toQString(items[0]));
+    workingVoltage_->addItem(toQString(items[1]));
     workingVoltage_->setCurrentIndex(selected);
 }
 
@@ -360,7 +351,7 @@ void PhaseLoadPage::capacityEdited()
     const el::Shown imax = kind_ == Kind::SinglePhase ? el::singlePhaseMaxAmps(kva, voltageValue_, separator())
                                                       : el::threePhaseMaxAmps(kva, voltageValue_, separator());
     if (!maxAmps_->hasFocus()) {
-        maxAmps_->setText(qs(imax.text));
+        maxAmps_->setText(toQString(imax.text));
         maxAmps_->setCursorPosition(0); // a long text shows its leading digits
     }
 }
@@ -377,7 +368,7 @@ void PhaseLoadPage::applyDevices()
 
     auto put = [](NumberEdit* edit, const std::optional<std::string>& value) {
         if (value)
-            edit->setText(qs(*value));
+            edit->setText(toQString(*value));
     };
     bool needsSelection = false;
     if (kind_ == Kind::SinglePhase) {
@@ -397,7 +388,7 @@ void PhaseLoadPage::applyDevices()
         put(loads_[5].load, a.loadZN);
     }
     if (needsSelection) {
-        prompts_.warning(window(), qs(el::kSelectWorkingVoltage));
+        prompts_.warning(window(), toQString(el::kSelectWorkingVoltage));
         workingVoltage_->setFocus();
         return;
     }
@@ -419,7 +410,7 @@ void PhaseLoadPage::restore(const Stored& stored)
     if (v > 0.0)
         voltage_->setEditText(shortestLocaleText(v));
     else
-        voltage_->setEditText(qs(kind_ == Kind::SinglePhase ? el::kDefaultSinglePhaseVoltageText
+        voltage_->setEditText(toQString(kind_ == Kind::SinglePhase ? el::kDefaultSinglePhaseVoltageText
                                                             : el::kDefaultThreePhaseVoltageText));
     maxAmps_->setText(shortestLocaleText(value(1)));
     watts_->setText(shortestLocaleText(value(2)));

@@ -3,6 +3,7 @@
 #include "reports/ReportPreview.h"
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
+#include "shell/QtText.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -48,11 +49,6 @@ enum StoredValue {
     DropAmps, DropDistance, WireAmps, WireDistance, WireLimit, DistanceAmps, DistanceLimit, DropVoltage,
     WireVoltage, DistanceVoltage, StoredCount
 };
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string text(const QLineEdit* edit)
 {
@@ -451,19 +447,19 @@ void TFormElectricalVoltageDrop::VoltageDropCalculate()
     memory_ = r.memory;
 
     busy_ = true;
-    setIfChanged(dropResult_, qs(r.drop));
-    setIfChanged(dropPercentResult_, qs(r.dropPercent));
+    setIfChanged(dropResult_, toQString(r.drop));
+    setIfChanged(dropPercentResult_, toQString(r.dropPercent));
     if (r.wireLimitVolts)
-        setIfChanged(wireLimitVolts_, qs(*r.wireLimitVolts));
+        setIfChanged(wireLimitVolts_, toQString(*r.wireLimitVolts));
     if (r.wireLimitPercent)
-        setIfChanged(wireLimitPercent_, qs(*r.wireLimitPercent));
-    cmilLabel_->setText(qs(r.requiredMils));
-    setIfChanged(wireResult_, qs(r.wireSize));
+        setIfChanged(wireLimitPercent_, toQString(*r.wireLimitPercent));
+    cmilLabel_->setText(toQString(r.requiredMils));
+    setIfChanged(wireResult_, toQString(r.wireSize));
     if (r.distanceLimitVolts)
-        setIfChanged(distanceLimitVolts_, qs(*r.distanceLimitVolts));
+        setIfChanged(distanceLimitVolts_, toQString(*r.distanceLimitVolts));
     if (r.distanceLimitPercent)
-        setIfChanged(distanceLimitPercent_, qs(*r.distanceLimitPercent));
-    setIfChanged(distanceResult_, qs(r.distance));
+        setIfChanged(distanceLimitPercent_, toQString(*r.distanceLimitPercent));
+    setIfChanged(distanceResult_, toQString(r.distance));
     busy_ = false;
 }
 
@@ -529,23 +525,23 @@ bool TFormElectricalVoltageDrop::eventFilter(QObject* watched, QEvent* event)
 VoltageDropReportTexts TFormElectricalVoltageDrop::reportTexts() const
 {
     VoltageDropReportTexts t;
-    t.wireType = qs(ed::conductorText(conductor()));
-    t.lengthUnit = qs(ed::lengthUnitText(unit()));
-    t.dropPhase = qs(ed::phaseSystemText(dropSystem()));
+    t.wireType = toQString(ed::conductorText(conductor()));
+    t.lengthUnit = toQString(ed::lengthUnitText(unit()));
+    t.dropPhase = toQString(ed::phaseSystemText(dropSystem()));
     t.dropVoltage = dropVoltage_->text();
     t.dropAmps = dropAmps_->text();
     t.dropDistance = dropDistance_->text();
     t.dropGauge = dropGauge_->currentText();
     t.dropResult = dropResult_->text();
     t.dropPercent = dropPercentResult_->text();
-    t.wirePhase = qs(ed::phaseSystemText(wireSystem()));
+    t.wirePhase = toQString(ed::phaseSystemText(wireSystem()));
     t.wireVoltage = wireVoltage_->text();
     t.wireAmps = wireAmps_->text();
     t.wireDistance = wireDistance_->text();
     t.wireLimitVolts = wireLimitVolts_->text();
     t.wireLimitPercent = wireLimitPercent_->text();
     t.wireSize = wireResult_->text();
-    t.distancePhase = qs(ed::phaseSystemText(distanceSystem()));
+    t.distancePhase = toQString(ed::phaseSystemText(distanceSystem()));
     t.distanceVoltage = distanceVoltage_->text();
     t.distanceAmps = distanceAmps_->text();
     t.distanceLimitVolts = distanceLimitVolts_->text();
@@ -570,9 +566,4 @@ void TFormElectricalVoltageDrop::Print1Click()
 {
     TFormElectricalVoltageDropPrint print(context(), reportTexts());
     showReportPreview(this, print.report(), context());
-}
-
-void TFormElectricalVoltageDrop::Close1Click()
-{
-    close();
 }

@@ -26,7 +26,6 @@ public:
     // Menu commands.
     void Clear1Click();
     void Print1Click();
-    void Close1Click();
 
 protected:
     void firstActivate() override;

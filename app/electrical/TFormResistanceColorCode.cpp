@@ -4,6 +4,7 @@
 #include "reports/ReportPreview.h"
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
+#include "shell/QtText.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -30,11 +31,6 @@ using tvx::electrical::EntryUnit;
 constexpr int kSwatchWidth = 46;
 constexpr int kSwatchHeight = 17;
 constexpr int kResultChars = 34;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QColor colourOf(tvx::electrical::ResistorColour colour)
 {
@@ -160,14 +156,14 @@ QWidget* TFormResistanceColorCode::buildChart()
     int row = 1;
     for (const tvx::electrical::ResistorColour colour : tvx::electrical::chartOrder()) {
         const auto& info = tvx::electrical::colourInfo(colour);
-        auto* swatch = new QLabel(qs(info.name), frame);
+        auto* swatch = new QLabel(toQString(info.name), frame);
         swatch->setAlignment(Qt::AlignCenter);
         swatch->setMinimumWidth(74);
         swatch->setStyleSheet(fillStyle("QLabel", colourOf(colour)));
         grid->addWidget(swatch, row, 0);
         const std::string_view texts[] = {info.digitText, info.digitText, info.multiplierText, info.toleranceText};
         for (int c = 0; c < 4; ++c) {
-            auto* text = new QLabel(qs(texts[c]), frame);
+            auto* text = new QLabel(toQString(texts[c]), frame);
             text->setAlignment(Qt::AlignCenter);
             grid->addWidget(text, row, c + 1);
         }
@@ -243,8 +239,8 @@ QWidget* TFormResistanceColorCode::buildPickers()
         column->addWidget(letter);
         for (const tvx::electrical::BandSwatch& swatch : tvx::electrical::bandSwatches(bands[b])) {
             auto* button = new QToolButton(panel);
-            button->setObjectName(qs(swatch.objectName));
-            button->setToolTip(qs(swatch.hint));
+            button->setObjectName(toQString(swatch.objectName));
+            button->setToolTip(toQString(swatch.hint));
             button->setFocusPolicy(Qt::NoFocus);
             button->setFixedSize(kSwatchWidth, kSwatchHeight);
             button->setCursor(Qt::PointingHandCursor);
@@ -496,9 +492,4 @@ void TFormResistanceColorCode::Print1Click()
 {
     TFormResistanceColorCodePrint print(context(), bands_, resultTexts());
     showReportPreview(this, print.report(), context());
-}
-
-void TFormResistanceColorCode::Close1Click()
-{
-    close();
 }

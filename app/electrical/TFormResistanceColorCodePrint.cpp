@@ -3,6 +3,7 @@
 #include "reports/ReportFrames.h"
 #include "reports/ReportLayout.h"
 #include "shell/AppContext.h"
+#include "shell/QtText.h"
 
 #include <QFontMetricsF>
 
@@ -38,11 +39,6 @@ constexpr double FormulaX = inch(3.3);
 constexpr double FormulaLine = pt(15);
 constexpr double ThinPen = pt(0.5);
 const QColor Grey(128, 128, 128);
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QColor colourOf(ResistorColour colour)
 {
@@ -90,11 +86,11 @@ double addChart(ReportBand& band, double y)
         const QColor fill = colourOf(colour);
         const QRectF swatch(0, rowY + pt(1), ChartSwatchWidth, ChartRow - pt(2));
         band.add(ReportElement::frame(swatch, ThinPen, Grey, fill));
-        band.add(ReportElement::label(swatch, qs(info.name), ChartFont.withColor(textOn(fill)), Qt::AlignCenter));
+        band.add(ReportElement::label(swatch, toQString(info.name), ChartFont.withColor(textOn(fill)), Qt::AlignCenter));
         const std::string_view texts[] = {info.digitText, info.digitText, info.multiplierText, info.toleranceText};
         for (int c = 0; c < 4; ++c)
             band.add(ReportElement::label(QRectF(ChartSwatchWidth + c * ChartColumn, rowY, ChartColumn, ChartRow),
-                                          qs(texts[c]), ChartFont, Qt::AlignCenter));
+                                          toQString(texts[c]), ChartFont, Qt::AlignCenter));
         rowY += ChartRow;
     }
     band.add(ReportElement::frame(QRectF(-pt(3), y - pt(2), ChartSwatchWidth + 4 * ChartColumn + pt(6),
@@ -130,7 +126,7 @@ TFormResistanceColorCodePrint::TFormResistanceColorCodePrint(AppContext& context
         detail.add(ReportElement::frame(outer, ThinPen, Grey));
         const double inset = ThinPen + BandPen / 2;
         detail.add(ReportElement::frame(outer.adjusted(inset, inset, -inset, -inset), BandPen, colourOf(colour)));
-        detail.add(ReportElement::label(outer, qs(tvx::electrical::colourInfo(colour).name), BandFont, Qt::AlignCenter,
+        detail.add(ReportElement::label(outer, toQString(tvx::electrical::colourInfo(colour).name), BandFont, Qt::AlignCenter,
                                         BandName + QLatin1String(letters[b])));
     }
 

@@ -4,6 +4,7 @@
 #include "photometric/PhotometricFixtures.h"
 #include "setup/SetupLayout.h"
 #include "shell/AppContext.h"
+#include "shell/QtText.h"
 #include "widgets/LocaleNumbers.h"
 #include "widgets/NumberEdit.h"
 
@@ -31,11 +32,6 @@ namespace pm = tvx::photometric;
 constexpr int kClientWidth = 620;
 constexpr int kClientHeight = 306;
 constexpr double kDiagramScale = 0.66;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void keepSpaceWhenHidden(QWidget* w)
 {
@@ -89,7 +85,7 @@ QWidget* TFormPhotometric::buildCalculateGroup(QWidget* parent)
     target_->setObjectName(QStringLiteral("PhotoDropBox1"));
     target_->setToolTip(QStringLiteral("Select the variable you are looking for"));
     for (const pm::QuantityInfo& q : pm::quantities())
-        target_->addItem(qs(q.caption));
+        target_->addItem(toQString(q.caption));
     target_->view()->setMinimumWidth(target_->view()->sizeHintForColumn(0) + 8);
     connect(target_, &QComboBox::currentIndexChanged, this, &TFormPhotometric::PhotoDropBox1Change);
 
@@ -199,7 +195,7 @@ void TFormPhotometric::buildMenus()
                                              Qt::Key_X, Qt::Key_Y, Qt::Key_L, Qt::Key_P, Qt::Key_M};
     for (std::size_t i = 0; i < pm::QuantityCount; ++i) {
         const int target = int(i);
-        addMenuItem(calculate, QStringLiteral("Calculate") + qs(pm::quantities()[i].id), qs(pm::quantities()[i].caption),
+        addMenuItem(calculate, QStringLiteral("Calculate") + toQString(pm::quantities()[i].id), toQString(pm::quantities()[i].caption),
             QKeySequence(Qt::CTRL | Qt::ALT | keys[i]), [this, target]() { selectTarget(target); });
     }
 }
@@ -290,18 +286,18 @@ void TFormPhotometric::layoutRow()
     const pm::FormulaRow& row = pm::formulaRow(std::size_t(std::max(0, target_->currentIndex())),
                                                std::size_t(std::max(0, knowing_->currentIndex())));
     const std::string separator = localeDecimalSeparator();
-    formula_->setText(qs(row.formula));
+    formula_->setText(toQString(row.formula));
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const bool shown = i < row.inputCount;
-        inputLabels_[i]->setText(shown ? qs(row.inputs[i].caption) : QString());
+        inputLabels_[i]->setText(shown ? toQString(row.inputs[i].caption) : QString());
         inputLabels_[i]->setVisible(shown);
         inputs_[i]->setVisible(shown);
         if (shown && row.inputs[i].quantity != pm::Quantity::None)
             inputs_[i]->setText(QString::fromStdString(
                 pm::inputText(values_[std::size_t(row.inputs[i].quantity)], separator)));
     }
-    resultLabelA_->setText(qs(row.resultCaption));
-    resultLabelB_->setText(qs(row.secondResultCaption));
+    resultLabelA_->setText(toQString(row.resultCaption));
+    resultLabelB_->setText(toQString(row.secondResultCaption));
     resultLabelB_->setVisible(row.hasSecondResult());
     resultB_->setVisible(row.hasSecondResult());
 }
@@ -333,9 +329,4 @@ void TFormPhotometric::Clear1Click()
     for (NumberEdit* edit : inputs_)
         edit->setText(QStringLiteral("0"));
     PhotoMetricCalculation();
-}
-
-void TFormPhotometric::Close1Click()
-{
-    close();
 }

@@ -33,7 +33,6 @@ public:
 
     // Menu commands.
     void Clear1Click();
-    void Close1Click();
 
 protected:
     void firstActivate() override;

@@ -18,7 +18,7 @@
 
 ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
 {
-    const ModuleSpec& entry = moduleTable().at(index);
+    const ModuleEntry& entry = moduleTable().at(index);
     const auto is = [&entry](const char* windowClass) { return std::strcmp(entry.windowClass, windowClass) == 0; };
     if (is("TFormPreference"))
         return new TFormPreference(context);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<ModuleSpec, ModuleCount> kModules = {{
+constexpr std::array<ModuleEntry, ModuleCount> kModules = {{
     {"SpeedButtonPreference", "Preference", "Preference1", "Preference", "Preference2", "Preferences",
      "TFormPreference", "TVX Preferences", "Preferences.bmp"},
     {"SpeedButtonPhotometric", "Photometric", "Photometric1", "Photometric", "Photometric2", "Photometric",
@@ -50,7 +50,7 @@ constexpr std::array<std::size_t, ModuleCount> kToolbarOrder = {1, 2, 3, 4, 5, 6
 
 } // namespace
 
-const std::array<ModuleSpec, ModuleCount>& moduleTable()
+const std::array<ModuleEntry, ModuleCount>& moduleTable()
 {
     return kModules;
 }

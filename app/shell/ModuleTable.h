@@ -5,7 +5,7 @@
 
 // The modules the toolbar opens, as data: toolbar buttons, the "Modules" menu,
 // the tray popup, toggling, minimize-all and close-all are all built from it.
-struct ModuleSpec {
+struct ModuleEntry {
     const char* buttonName;    // toolbar button objectName
     const char* hint;          // toolbar button tooltip
     const char* menuItemName;  // "Modules" menu item objectName
@@ -21,7 +21,7 @@ inline constexpr std::size_t ModuleCount = 15;
 
 // In table order: Preferences first, then the others in toolbar order. This is
 // the order in which minimize-all and close-all visit the windows.
-const std::array<ModuleSpec, ModuleCount>& moduleTable();
+const std::array<ModuleEntry, ModuleCount>& moduleTable();
 
 // Indexes into moduleTable() in toolbar and "Modules" menu order (Photometric
 // first, Preferences last).

@@ -34,14 +34,14 @@ constexpr int kClientWidth = 554;
 constexpr int kClientHeight = 48;
 constexpr int kStatusHeight = 19;
 
-struct ToolSpec {
+struct ToolButtonEntry {
     const char* name;
     const char* hint;
     const char* picture;
 };
 
 // The four buttons after the module buttons.
-constexpr ToolSpec kToolButtons[] = {
+constexpr ToolButtonEntry kToolButtons[] = {
     {"SpeedButtonHelp", "Help", "Help.bmp"},
     {"SpeedButtonMinimizedAllWindow", "Minimize all modules", "MinimizedWindow.bmp"},
     {"SpeedButtonCloseAllWindows", "Close all modules", "CloseWindow.bmp"},
@@ -186,7 +186,7 @@ void TFormMain::buildButtons(QWidget* bar)
 
     int slot = 0;
     for (std::size_t index : toolbarOrder()) {
-        const ModuleSpec& m = moduleTable()[index];
+        const ModuleEntry& m = moduleTable()[index];
         QToolButton* b = makeButton(slot++, m.buttonName, m.hint, m.picture);
         moduleButtons_[index] = b;
         b->installEventFilter(this);
@@ -237,7 +237,7 @@ void TFormMain::buildMenus()
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     for (std::size_t index : toolbarOrder()) {
-        const ModuleSpec& m = moduleTable()[index];
+        const ModuleEntry& m = moduleTable()[index];
         connect(addItem(modules, m.menuItemName, text(m.menuCaption)), &QAction::triggered, this,
                 [this, index]() { toggleModule(index); });
         connect(addItem(popupMenu_, m.popupItemName, text(m.popupCaption)), &QAction::triggered, this,
@@ -369,7 +369,7 @@ void TFormMain::toggleModule(std::size_t index)
 
 void TFormMain::openModule(std::size_t index)
 {
-    const ModuleSpec& entry = moduleTable().at(index);
+    const ModuleEntry& entry = moduleTable().at(index);
     ModuleWindow* w = nullptr;
     try {
         w = factory_ ? factory_(index, *context_) : createModuleWindow(index, *context_);

@@ -3,13 +3,33 @@
 #include "shell/AppContext.h"
 #include "shell/ScriptedPrompts.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+// The offscreen platform says on every window shown that it does not pass
+// size hints on; that says nothing about the program, so it is left out of
+// the test output. Every other message goes through as before.
+inline void quietOffscreenPlatform()
+{
+    static QtMessageHandler previous = nullptr;
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
+            return;
+        if (previous != nullptr)
+            previous(type, context, text);
+    });
+}
 
 // One module window over a fresh start-up folder, with scripted prompts.
 template <typename Window>
@@ -21,6 +41,7 @@ struct ModuleFixture {
 
     ModuleFixture()
     {
+        quietOffscreenPlatform();
         QDir().mkpath(folder() + QStringLiteral("Data"));
         QDir().mkpath(folder() + QStringLiteral("Resources"));
         context = std::make_unique<AppContext>(folder(), prompts);
@@ -58,4 +79,17 @@ struct ModuleFixture {
             qWarning("no control %s", qPrintable(name));
         return w;
     }
+
+    // The user's actions on named controls: a click on a button, typing a
+    // new text into a line edit and leaving it with Tab, reading a field.
+    void click(const QString& name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void type(const QString& name, const QString& text)
+    {
+        QLineEdit* edit = get<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QString fieldText(const QString& name) const { return get<QLineEdit>(name)->text(); }
 };

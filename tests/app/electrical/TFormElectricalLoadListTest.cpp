@@ -57,8 +57,6 @@ struct Fixture : ModuleFixture<TFormElectricalLoadList> {
 
     tvx::RecordTable& list() { return window->list().table(); }
 
-    void click(const char* name) { get<QToolButton>(name)->click(); }
-
     // Makes a catalogue record current and adds it `count` times at working-voltage item `item`.
     void add(const char* fixture, int item, int count = 1)
     {
@@ -337,16 +335,8 @@ private slots:
         TFormElectricalLoadList& w = f.open();
         f.add("Par 64", 1, 3);
         w.listGrid()->selectAll();
-        QLineEdit* watts = f.get<QLineEdit>("EditWatt");
-        watts->setFocus();
-        watts->selectAll();
-        QTest::keyClicks(watts, QStringLiteral("750"));
-        QTest::keyClick(watts, Qt::Key_Tab);
-        QLineEdit* pf = f.get<QLineEdit>("EditPf");
-        pf->setFocus();
-        pf->selectAll();
-        QTest::keyClicks(pf, QStringLiteral("0.8"));
-        QTest::keyClick(pf, Qt::Key_Tab);
+        f.type(QStringLiteral("EditWatt"), QStringLiteral("750"));
+        f.type(QStringLiteral("EditPf"), QStringLiteral("0.8"));
         for (std::size_t row = 0; row < 3; ++row) {
             QCOMPARE(f.number(row, elecl::ColWatts), 750.0);
             QCOMPARE(f.number(row, elecl::ColPowerFactor), 0.8);
@@ -359,16 +349,12 @@ private slots:
         Fixture f;
         f.open();
         f.add("LED Wash", 1);
-        QLineEdit* pf = f.get<QLineEdit>("EditPf");
-        QCOMPARE(pf->text(), QStringLiteral("0.95"));
-        pf->setFocus();
-        pf->selectAll();
-        QTest::keyClicks(pf, QStringLiteral("5"));
+        QCOMPARE(f.fieldText(QStringLiteral("EditPf")), QStringLiteral("0.95"));
         f.prompts.clear();
-        QTest::keyClick(pf, Qt::Key_Tab);
+        f.type(QStringLiteral("EditPf"), QStringLiteral("5"));
         QCOMPARE(f.prompts.asked().size(), 1); // the table's range message
         QCOMPARE(f.number(0, elecl::ColPowerFactor), 0.95);
-        QCOMPARE(pf->text(), QStringLiteral("0.95"));
+        QCOMPARE(f.fieldText(QStringLiteral("EditPf")), QStringLiteral("0.95"));
     }
 
     void totalsAndTitlesAreNeverCut()

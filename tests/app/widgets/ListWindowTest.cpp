@@ -1,5 +1,6 @@
 // What every list window gets from the list-window base, checked on each
 // list window: one row per window in listWindowCases().
+#include "ModuleFixture.h"
 #include "catalogue/CatalogueSchemas.h"
 #include "electrical/TFormElectricalLoadList.h"
 #include "setup/SetupLayout.h"
@@ -76,6 +77,7 @@ struct Fixture {
 
     explicit Fixture(int index) : kase(listWindowCases().at(std::size_t(index)))
     {
+        quietOffscreenPlatform();
         QDir().mkpath(folder() + QStringLiteral("Data"));
         QDir().mkpath(folder() + QStringLiteral("Resources"));
         context = std::make_unique<AppContext>(folder(), prompts);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ struct FormulaCase {
     const char* second;
     const char* result;
 };
+
+// Test output names the case ("Voltage 1: 2, 10"), not its bytes.
+void PrintTo(const FormulaCase& c, std::ostream* out)
+{
+    *out << c.group << ' ' << c.row << ": " << c.first << ", " << c.second;
+}
 
 class BasicLawFormulaTest : public ::testing::TestWithParam<FormulaCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,12 @@ struct Case {
     const char* resultA; // text as shown
     const char* resultB;
 };
+
+// Test output names the case, not its bytes.
+void PrintTo(const Case& k, std::ostream* out)
+{
+    *out << k.name;
+}
 
 class PhotometricCases : public ::testing::TestWithParam<Case> {};
 
