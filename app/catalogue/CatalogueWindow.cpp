@@ -32,15 +32,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString qs(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 CatalogueWindow::CatalogueWindow(AppContext& context, Config config) : ModuleWindow(context), config_(std::move(config))
 {
     app_ = &context;
@@ -63,10 +54,10 @@ CatalogueWindow::CatalogueWindow(AppContext& context, Config config) : ModuleWin
     fullNavigator_ = new RecordNavigator(config_.fullNavigatorName, true, config_.fullNavigatorHints, this);
     browseNavigator_ = new RecordNavigator(config_.browseNavigatorName, false, config_.fullNavigatorHints, this);
     for (RecordNavigator* nav : {fullNavigator_, browseNavigator_}) {
-        nav->setAction(RecordNavigator::First, [this]() { postEdits(); if (auto* t = shownTable()) t->first(); });
-        nav->setAction(RecordNavigator::Prior, [this]() { postEdits(); if (auto* t = shownTable()) t->prior(); });
-        nav->setAction(RecordNavigator::Next, [this]() { postEdits(); if (auto* t = shownTable()) t->next(); });
-        nav->setAction(RecordNavigator::Last, [this]() { postEdits(); if (auto* t = shownTable()) t->last(); });
+        nav->setAction(RecordNavigator::First, [this]() { moveTo(&tvx::RecordTable::first); });
+        nav->setAction(RecordNavigator::Prior, [this]() { moveTo(&tvx::RecordTable::prior); });
+        nav->setAction(RecordNavigator::Next, [this]() { moveTo(&tvx::RecordTable::next); });
+        nav->setAction(RecordNavigator::Last, [this]() { moveTo(&tvx::RecordTable::last); });
     }
     fullNavigator_->setAction(RecordNavigator::Insert, [this]() { addRecord(); });
     fullNavigator_->setAction(RecordNavigator::Delete, [this]() {
@@ -193,26 +184,13 @@ void CatalogueWindow::buildMenus(const std::function<void(QMenu* file)>& extraFi
     QMenu* entry = addMenu(QStringLiteral("Entry"), QStringLiteral("Entry1"));
     addMenuItem(entry, QStringLiteral("Refresh1"), QStringLiteral("&Refresh"), {}, [this]() { refreshShown(); });
     addMenuItem(entry, QStringLiteral("Post1"), QStringLiteral("P&ost"), {}, [this]() { postEdits(); });
-    addMenuItem(entry, QStringLiteral("Prior1"), QStringLiteral("&Prior"), {}, [this]() {
-        postEdits();
-        if (auto* t = shownTable())
-            t->prior();
-    });
-    addMenuItem(entry, QStringLiteral("Next1"), QStringLiteral("&Next"), {}, [this]() {
-        postEdits();
-        if (auto* t = shownTable())
-            t->next();
-    });
-    addMenuItem(entry, QStringLiteral("First1"), QStringLiteral("&First"), {}, [this]() {
-        postEdits();
-        if (auto* t = shownTable())
-            t->first();
-    });
-    addMenuItem(entry, QStringLiteral("Last1"), QStringLiteral("&Last"), {}, [this]() {
-        postEdits();
-        if (auto* t = shownTable())
-            t->last();
-    });
+    const auto moveItem = [this, entry](const char* name, const char* caption, bool (tvx::RecordTable::*step)()) {
+        addMenuItem(entry, QLatin1String(name), QLatin1String(caption), {}, [this, step]() { moveTo(step); });
+    };
+    moveItem("Prior1", "&Prior", &tvx::RecordTable::prior);
+    moveItem("Next1", "&Next", &tvx::RecordTable::next);
+    moveItem("First1", "&First", &tvx::RecordTable::first);
+    moveItem("Last1", "&Last", &tvx::RecordTable::last);
     applyState();
 }
 
@@ -376,7 +354,7 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event)
                                             std::find(guarded_.begin(), guarded_.end(), watched->parent()) !=
                                                 guarded_.end()));
         if ((isGuarded || (isGrid && config_.guardGrid)) && !tabEditable() && isTypedKey(event)) {
-            context().prompts().information(this, qs(tvx::catalogue::UseUserDatabase));
+            context().prompts().information(this, toQString(tvx::catalogue::UseUserDatabase));
             return true;
         }
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -434,7 +412,7 @@ bool CatalogueWindow::checkEditable()
 {
     if (tabEditable())
         return true;
-    context().prompts().information(this, qs(tvx::catalogue::UseUserDatabase));
+    context().prompts().information(this, toQString(tvx::catalogue::UseUserDatabase));
     return false;
 }
 
@@ -471,6 +449,13 @@ void CatalogueWindow::postEdits()
         context().prompts().error(this, toQString(e.what()));
     }
     showCurrentRecord();
+}
+
+void CatalogueWindow::moveTo(bool (tvx::RecordTable::*step)())
+{
+    postEdits();
+    if (tvx::RecordTable* t = shownTable())
+        (t->*step)();
 }
 
 void CatalogueWindow::refreshShown()

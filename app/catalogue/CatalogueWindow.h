@@ -116,6 +116,8 @@ protected:
     void exportTable(int tab);
     void postEdits();
     void refreshShown();
+    // Posts what was typed, then moves the shown table's cursor.
+    void moveTo(bool (tvx::RecordTable::*step)());
 
     // Detaches the views from the shown table and attaches them again (the
     // merged tables were rebuilt under them).

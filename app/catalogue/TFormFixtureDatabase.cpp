@@ -179,11 +179,23 @@ QWidget* TFormFixtureDatabase::buildPanel()
         return f;
     };
 
+    // A bound edit in a form row; numbers take only number keys.
+    const auto text = [this, panel](QFormLayout* f, const char* label, const char* name, const char* field) {
+        QLineEdit* e = lineEdit(name, panel);
+        bindEdit(e, field);
+        f->addRow(QString::fromUtf8(label), e);
+        return e;
+    };
+    const auto number = [this, panel](QFormLayout* f, const char* label, const char* name, const char* field) {
+        NumberEdit* e = numberEdit(name, panel);
+        bindEdit(e, field);
+        f->addRow(QString::fromUtf8(label), e);
+        return e;
+    };
+
     // Names, manufacturer, type and mode.
     QFormLayout* a = form();
-    QLineEdit* name = lineEdit("DBFixtureNameEdit1", panel);
-    bindEdit(name, fx::FixtureName);
-    a->addRow(QStringLiteral("Fixture Name"), name);
+    text(a, "Fixture Name", "DBFixtureNameEdit1", fx::FixtureName);
     auto* chooser = new DropDownCombo(panel);
     chooser->setObjectName(QStringLiteral("DBLookupComboBoxManufacturer"));
     chooser->beforePopup = [this, chooser]() { fillManufacturerList(chooser); };
@@ -194,17 +206,13 @@ QWidget* TFormFixtureDatabase::buildPanel()
     manufacturerEdit_ = lineEdit("DbManufacturerEdit", panel);
     bindEdit(manufacturerEdit_, fx::Manufacturer);
     connect(chooser, &QComboBox::activated, this, [this](int index) {
-        const QString text = manufacturerChooser_->itemText(index);
-        if (writeField(fx::Manufacturer, text))
-            manufacturerEdit_->setText(text);
+        const QString chosen = manufacturerChooser_->itemText(index);
+        if (writeField(fx::Manufacturer, chosen))
+            manufacturerEdit_->setText(chosen);
     });
     a->addRow(QStringLiteral("Manufacturer Name"), pair(manufacturerEdit_, chooser, panel));
-    QLineEdit* description = lineEdit("DBDescriptionEdit14", panel);
-    bindEdit(description, fx::Description);
-    a->addRow(QStringLiteral("Description"), description);
-    QLineEdit* type = lineEdit("DBEditFixtureType", panel);
-    bindEdit(type, fx::FixtureType);
-    a->addRow(QStringLiteral("Fixture type"), type);
+    text(a, "Description", "DBDescriptionEdit14", fx::Description);
+    text(a, "Fixture type", "DBEditFixtureType", fx::FixtureType);
     QLineEdit* mode = lineEdit("DBEditDMXMode", panel);
     bindEdit(mode, fx::DMXMode);
     NumberEdit* channels = numberEdit("DbIntEditDMXChn", panel);
@@ -220,9 +228,9 @@ QWidget* TFormFixtureDatabase::buildPanel()
     lampTypeEdit_ = lineEdit("DbLampTypeEdit", panel);
     bindEdit(lampTypeEdit_, fx::LampType);
     connect(lampTypeChooser_, &QComboBox::activated, this, [this](int index) {
-        const QString text = lampTypeChooser_->itemText(index);
-        if (writeField(fx::LampType, text))
-            lampTypeEdit_->setText(text);
+        const QString chosen = lampTypeChooser_->itemText(index);
+        if (writeField(fx::LampType, chosen))
+            lampTypeEdit_->setText(chosen);
     });
     a->addRow(QStringLiteral("Lamp Type"), pair(lampTypeEdit_, lampTypeChooser_, panel));
 
@@ -247,20 +255,13 @@ QWidget* TFormFixtureDatabase::buildPanel()
     // Derived values: shown, never typed.
     mfMin->setEnabled(false);
     mfMax->setEnabled(false);
-    NumberEdit* colourTemp = numberEdit("DbFloatEditColorTemp", panel);
-    bindEdit(colourTemp, fx::ColorTemp);
-    b->addRow(QStringLiteral("Color Temp."), colourTemp);
+    number(b, "Color Temp.", "DbFloatEditColorTemp", fx::ColorTemp);
 
     // Power and size.
     QFormLayout* c = form();
-    NumberEdit* watts = numberEdit("DbFloatEditWatt", panel);
-    bindEdit(watts, fx::Watts);
-    c->addRow(QStringLiteral("Watts"), watts);
-    NumberEdit* pf = numberEdit("DbFloatEditPF", panel);
-    powerFactorEdit_ = pf;
-    bindEdit(pf, fx::PowerFactor);
-    connect(pf, &QLineEdit::textEdited, this, &TFormFixtureDatabase::powerFactorTyped);
-    c->addRow(QStringLiteral("Power Factor"), pf);
+    number(c, "Watts", "DbFloatEditWatt", fx::Watts);
+    powerFactorEdit_ = number(c, "Power Factor", "DbFloatEditPF", fx::PowerFactor);
+    connect(powerFactorEdit_, &QLineEdit::textEdited, this, &TFormFixtureDatabase::powerFactorTyped);
     NumberEdit* weight = numberEdit("DbFloatEditWeight", panel);
     bindEdit(weight, fx::Weight);
     auto* pounds = new QLineEdit(panel);
@@ -270,24 +271,14 @@ QWidget* TFormFixtureDatabase::buildPanel()
     pounds->setMaximumWidth(110);
     bindEdit(pounds, fx::WeightLbs);
     c->addRow(QStringLiteral("Weight (Kg)"), pair(weight, pounds, panel));
-    NumberEdit* length = numberEdit("DbFloatEditLength", panel);
-    bindEdit(length, fx::Length);
-    c->addRow(QStringLiteral("Length (mm)"), length);
-    NumberEdit* width = numberEdit("DbFloatEditWidth", panel);
-    bindEdit(width, fx::Width);
-    c->addRow(QStringLiteral("Width (mm)"), width);
-    NumberEdit* height = numberEdit("BDbFloatEditHeight", panel);
-    bindEdit(height, fx::Height);
-    c->addRow(QStringLiteral("Height (mm)"), height);
+    number(c, "Length (mm)", "DbFloatEditLength", fx::Length);
+    number(c, "Width (mm)", "DbFloatEditWidth", fx::Width);
+    number(c, "Height (mm)", "BDbFloatEditHeight", fx::Height);
 
     // Sizes, DIP switches, filter and lock.
     QFormLayout* d = form();
-    QLineEdit* gobo = lineEdit("DBEditGoboSize", panel);
-    bindEdit(gobo, fx::GoboSize);
-    d->addRow(QStringLiteral("Gobo size(mm)"), gobo);
-    QLineEdit* gel = lineEdit("DBEditGelSize", panel);
-    bindEdit(gel, fx::GelSize);
-    d->addRow(QStringLiteral("Dichro/Gel size"), gel);
+    text(d, "Gobo size(mm)", "DBEditGoboSize", fx::GoboSize);
+    text(d, "Dichro/Gel size", "DBEditGelSize", fx::GelSize);
     auto* useDip = new QCheckBox(QStringLiteral("Use Dip Swtich"), panel);
     useDip->setObjectName(QStringLiteral("CB_UseDipSwitch"));
     bindCheck(useDip, fx::UseDipSwitch);
@@ -305,9 +296,9 @@ QWidget* TFormFixtureDatabase::buildPanel()
     filterCombo->lineEdit()->setReadOnly(true);
     filterCombo->setInsertPolicy(QComboBox::NoInsert);
     filterCombo->beforePopup = [this, filterCombo]() {
-        const QString text = filterCombo->currentText();
+        const QString shown = filterCombo->currentText();
         fillManufacturerList(filterCombo);
-        filterCombo->setEditText(text);
+        filterCombo->setEditText(shown);
     };
     filterCombo_ = filterCombo;
     connect(filterCombo, &QComboBox::activated, this, &TFormFixtureDatabase::ComboBoxManufacturerFilterSelect);

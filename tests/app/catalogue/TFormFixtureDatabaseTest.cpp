@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "CatalogueWindowFixture.h"
 
 #include "catalogue/CatalogueSchemas.h"
 #include "catalogue/DataSource.h"
@@ -42,31 +42,12 @@ void addFixture(RecordTable& table, const FixtureValues& v)
     table.post();
 }
 
-QStringList column(const RecordGrid* grid, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->recordModel()->rowCount(); ++r)
-        texts << grid->recordModel()->displayText(r, c);
-    return texts;
-}
-
 } // namespace
 
 class TFormFixtureDatabaseTest : public QObject {
     Q_OBJECT
 
-    struct Fixture : ModuleFixture<TFormFixtureDatabase> {
-        tvx::catalogue::CatalogueSet& cat() { return context->catalogues(); }
-        QAction* item(const char* name) const
-        {
-            auto* a = window->findChild<QAction*>(QLatin1String(name));
-            if (a == nullptr)
-                qFatal("no item %s", name);
-            return a;
-        }
-        RecordGrid* grid() const { return get<RecordGrid>(QStringLiteral("DataDBGridFixture")); }
-        void showTab(int tab) { get<QTabBar>(QStringLiteral("TabControlFixture"))->setCurrentIndex(tab); }
-    };
+    using Fixture = CatalogueWindowFixture<TFormFixtureDatabase>;
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -147,12 +128,12 @@ private slots:
         QCOMPARE(std::get<double>(f.cat().TableFixtureUser().value(fx::Watts)), 1000.0);
 
         f.showTab(CatalogueWindow::CombinedTab);
-        QVERIFY(column(f.grid(), 0).contains(QStringLiteral("My Par")));
+        QVERIFY(columnTexts(f.grid(), 0).contains(QStringLiteral("My Par")));
 
         TFormElectricalLoadList list(*f.context);
         auto* pane = list.findChild<CataloguePane*>();
         QVERIFY(pane != nullptr);
-        QVERIFY(column(pane->grid(), 0).contains(QStringLiteral("My Par")));
+        QVERIFY(columnTexts(pane->grid(), 0).contains(QStringLiteral("My Par")));
     }
 
     void powerFactorOutOfRangeIsRefusedWhileTyping()
@@ -203,13 +184,13 @@ private slots:
 
         const int watts = 16;
         f.grid()->horizontalHeader()->sectionClicked(watts);
-        QCOMPARE(column(f.grid(), 0), (QStringList{"Gamma", "Beta", "Delta"}));
+        QCOMPARE(columnTexts(f.grid(), 0), (QStringList{"Gamma", "Beta", "Delta"}));
         f.grid()->horizontalHeader()->sectionClicked(watts);
-        QCOMPARE(column(f.grid(), 0), (QStringList{"Delta", "Beta", "Gamma"}));
+        QCOMPARE(columnTexts(f.grid(), 0), (QStringList{"Delta", "Beta", "Gamma"}));
         f.showTab(CatalogueWindow::DefaultTab);
-        QCOMPARE(column(f.grid(), 0), QStringList{"Beta"});
+        QCOMPARE(columnTexts(f.grid(), 0), QStringList{"Beta"});
         f.showTab(CatalogueWindow::UserTab);
-        QCOMPARE(column(f.grid(), 1), (QStringList{"Acme", "Acme"}));
+        QCOMPARE(columnTexts(f.grid(), 1), (QStringList{"Acme", "Acme"}));
         f.get<QCheckBox>(QStringLiteral("CheckBoxManufacturerFilter"))->click();
         QCOMPARE(f.grid()->recordModel()->rowCount(), 2);
         f.showTab(CatalogueWindow::DefaultTab);

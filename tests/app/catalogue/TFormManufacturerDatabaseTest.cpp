@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "CatalogueWindowFixture.h"
 
 #include "catalogue/CatalogueSchemas.h"
 #include "catalogue/DataSource.h"
@@ -32,10 +32,7 @@ void addMaker(RecordTable& table, const char* name, const char* website = "-", c
 
 QStringList names(const RecordGrid* grid)
 {
-    QStringList texts;
-    for (int r = 0; r < grid->recordModel()->rowCount(); ++r)
-        texts << grid->recordModel()->displayText(r, 0);
-    return texts;
+    return columnTexts(grid, 0);
 }
 
 } // namespace
@@ -43,7 +40,7 @@ QStringList names(const RecordGrid* grid)
 class TFormManufacturerDatabaseTest : public QObject {
     Q_OBJECT
 
-    struct Fixture : ModuleFixture<TFormManufacturerDatabase> {
+    struct Fixture : CatalogueWindowFixture<TFormManufacturerDatabase> {
         Fixture()
         {
             addMaker(cat().TableManufacturer(), "DefCo");
@@ -51,16 +48,6 @@ class TFormManufacturerDatabaseTest : public QObject {
                      "file:///etc/passwd");
             cat().UpdateManufacturerMerge();
         }
-        tvx::catalogue::CatalogueSet& cat() { return context->catalogues(); }
-        QAction* item(const char* name) const
-        {
-            auto* a = window->findChild<QAction*>(QLatin1String(name));
-            if (a == nullptr)
-                qFatal("no item %s", name);
-            return a;
-        }
-        RecordGrid* grid() const { return get<RecordGrid>(QStringLiteral("DataDBGridManufacturer")); }
-        void showTab(int tab) { get<QTabBar>(QStringLiteral("TabControlManufacturer"))->setCurrentIndex(tab); }
     };
 
 private slots:
