@@ -196,21 +196,28 @@ QWidget* TFormFixtureDatabase::buildPanel()
     // Names, manufacturer, type and mode.
     QFormLayout* a = form();
     text(a, "Fixture Name", "DBFixtureNameEdit1", fx::FixtureName);
-    auto* chooser = new DropDownCombo(panel);
-    chooser->setObjectName(QStringLiteral("DBLookupComboBoxManufacturer"));
-    chooser->beforePopup = [this, chooser]() { fillManufacturerList(chooser); };
-    chooser->setMinimumWidth(24);
-    chooser->setMaximumWidth(28);
-    chooser->view()->setMinimumWidth(180);
-    manufacturerChooser_ = chooser;
-    manufacturerEdit_ = lineEdit("DbManufacturerEdit", panel);
-    bindEdit(manufacturerEdit_, fx::Manufacturer);
-    connect(chooser, &QComboBox::activated, this, [this](int index) {
-        const QString chosen = manufacturerChooser_->itemText(index);
-        if (writeField(fx::Manufacturer, chosen))
-            manufacturerEdit_->setText(chosen);
-    });
-    a->addRow(QStringLiteral("Manufacturer Name"), pair(manufacturerEdit_, chooser, panel));
+    // A chooser is the arrow beside its edit: the chosen entry is written
+    // into the record and shows in the edit.
+    const auto chooserRow = [this, panel, a](const char* label, QComboBox* chooser, const char* chooserName,
+                                             const char* editName, const char* field, int listWidth) {
+        chooser->setObjectName(QLatin1String(chooserName));
+        chooser->setMaximumWidth(28);
+        chooser->view()->setMinimumWidth(listWidth);
+        QLineEdit* edit = lineEdit(editName, panel);
+        bindEdit(edit, field);
+        connect(chooser, &QComboBox::activated, this, [this, chooser, edit, field](int index) {
+            const QString chosen = chooser->itemText(index);
+            if (writeField(field, chosen))
+                edit->setText(chosen);
+        });
+        a->addRow(QString::fromUtf8(label), pair(edit, chooser, panel));
+        return edit;
+    };
+    auto* makers = new DropDownCombo(panel);
+    makers->beforePopup = [this, makers]() { fillManufacturerList(makers); };
+    manufacturerChooser_ = makers;
+    manufacturerEdit_ = chooserRow("Manufacturer Name", makers, "DBLookupComboBoxManufacturer", "DbManufacturerEdit",
+                                   fx::Manufacturer, 180);
     text(a, "Description", "DBDescriptionEdit14", fx::Description);
     text(a, "Fixture type", "DBEditFixtureType", fx::FixtureType);
     QLineEdit* mode = lineEdit("DBEditDMXMode", panel);
@@ -219,20 +226,10 @@ QWidget* TFormFixtureDatabase::buildPanel()
     bindEdit(channels, fx::DmxChannels);
     a->addRow(QStringLiteral("DMX Mode"), pair(mode, channels, panel));
     lampTypeChooser_ = new QComboBox(panel);
-    lampTypeChooser_->setObjectName(QStringLiteral("DBLampTypeComboBox1"));
     lampTypeChooser_->addItems(lampTypes());
     lampTypeChooser_->setCurrentIndex(-1);
-    // The chosen type shows in the edit beside; the chooser is its arrow.
-    lampTypeChooser_->setMaximumWidth(28);
-    lampTypeChooser_->view()->setMinimumWidth(140);
-    lampTypeEdit_ = lineEdit("DbLampTypeEdit", panel);
-    bindEdit(lampTypeEdit_, fx::LampType);
-    connect(lampTypeChooser_, &QComboBox::activated, this, [this](int index) {
-        const QString chosen = lampTypeChooser_->itemText(index);
-        if (writeField(fx::LampType, chosen))
-            lampTypeEdit_->setText(chosen);
-    });
-    a->addRow(QStringLiteral("Lamp Type"), pair(lampTypeEdit_, lampTypeChooser_, panel));
+    lampTypeEdit_ =
+        chooserRow("Lamp Type", lampTypeChooser_, "DBLampTypeComboBox1", "DbLampTypeEdit", fx::LampType, 140);
 
     // Optics: minimum and maximum side by side.
     QFormLayout* b = form();

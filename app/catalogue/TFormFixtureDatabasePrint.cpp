@@ -1,8 +1,7 @@
 #include "catalogue/TFormFixtureDatabasePrint.h"
 
+#include "catalogue/CatalogueReport.h"
 #include "catalogue/CatalogueSchemas.h"
-#include "reports/ReportFrames.h"
-#include "shell/AppContext.h"
 
 #include <array>
 
@@ -26,11 +25,7 @@ TFormFixtureDatabasePrint::TFormFixtureDatabasePrint(AppContext& context, tvx::R
                                                      const QString& catalogueName)
     : report_(Title)
 {
-    report_.setOrientation(PageOrientation::Portrait);
-    report_.setMargins(PageMargins::Standard);
-    ReportFrames::ListFrameOptions options;
-    options.secondLine = catalogueName;
-    ReportFrames::addListFrame(report_, QStringLiteral("Fixture Database"), options);
+    startCatalogueReport(report_, context, PageOrientation::Portrait, QStringLiteral("Fixture Database"), catalogueName);
 
     // Rows of the four columns. The fourth row of the third column pairs the
     // maximum multiplying factor with the minimum above it, as beam angle
@@ -103,7 +98,4 @@ TFormFixtureDatabasePrint::TFormFixtureDatabasePrint(AppContext& context, tvx::R
         x += colWidth;
     }
     detail.add(ReportElement::hLine(0, 6 * kLine + kGap / 2, width, 6, QColor(0xA0, 0xA0, 0xA0)));
-
-    tvx::SetupRecord& setup = context.setup();
-    report_.setStartPage([&setup](ReportDefinition& r, int) { ReportFrames::setFooterText(r, setup); });
 }

@@ -1,8 +1,7 @@
 #include "catalogue/TFormManufacturerDatabasePrint.h"
 
+#include "catalogue/CatalogueReport.h"
 #include "catalogue/CatalogueSchemas.h"
-#include "reports/ReportFrames.h"
-#include "shell/AppContext.h"
 
 #include <array>
 
@@ -24,11 +23,7 @@ TFormManufacturerDatabasePrint::TFormManufacturerDatabasePrint(AppContext& conte
                                                                const QString& catalogueName)
     : report_(Title)
 {
-    report_.setOrientation(PageOrientation::Landscape);
-    report_.setMargins(PageMargins::Standard);
-    ReportFrames::ListFrameOptions options;
-    options.secondLine = catalogueName;
-    ReportFrames::addListFrame(report_, QStringLiteral("Manufacturer Database"), options);
+    startCatalogueReport(report_, context, PageOrientation::Landscape, QStringLiteral("Manufacturer Database"), catalogueName);
 
     const double width = report_.contentWidth();
     const double numberWidth = ReportUnits::mm(12);
@@ -65,7 +60,4 @@ TFormManufacturerDatabasePrint::TFormManufacturerDatabasePrint(AppContext& conte
         }
     }
     detail.add(ReportElement::hLine(0, 3 * kLine + kGap / 2, width, 6, QColor(0xA0, 0xA0, 0xA0)));
-
-    tvx::SetupRecord& setup = context.setup();
-    report_.setStartPage([&setup](ReportDefinition& r, int) { ReportFrames::setFooterText(r, setup); });
 }
