@@ -360,7 +360,8 @@ void TFormElectricalLoadList::firstActivate()
         workingVoltage_->setCurrentIndex(stored);
     addCount_->setValue(std::clamp(int(rec.get(setup::LoadListAddMultipleCount)), el::kAddMultipleMin,
                                    el::kAddMultipleMax));
-    selectSystem(rec.get(setup::LoadListSystem) == 1 ? PowerSystem::SinglePhase : PowerSystem::ThreePhase);
+    selectSystem(rec.get(setup::LoadListSystem) == setup::LoadListSystemSinglePhase ? PowerSystem::SinglePhase
+                                                                                   : PowerSystem::ThreePhase);
     restoreListLayout(setup::LoadListGeometry);
     setModified(false);
 }
@@ -369,7 +370,8 @@ void TFormElectricalLoadList::storeValues()
 {
     tvx::SetupRecord& rec = context().setup();
     setModified(false);
-    rec.set(setup::LoadListSystem, list_.system() == PowerSystem::SinglePhase ? 1 : 2);
+    rec.set(setup::LoadListSystem, list_.system() == PowerSystem::SinglePhase ? setup::LoadListSystemSinglePhase
+                                                                              : setup::LoadListSystemThreePhase);
     rec.set(setup::LoadListVoltageIndex, voltagePhasePhase_->findText(voltagePhasePhase_->currentText()));
     rec.set(setup::LoadListWorkingVoltage, workingVoltage_->currentIndex());
     rec.set(setup::LoadListAddMultipleCount, el::addMultipleCount(addCount_->text().toStdString()));

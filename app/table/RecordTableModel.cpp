@@ -146,19 +146,32 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(columns_.size());
 }
 
+const tvx::Record* RecordTableModel::recordOfRow(int row) const
+{
+    if (table_ == nullptr || row < 0 || std::size_t(row) >= ids_.size())
+        return nullptr;
+    // Normally the rows are the table's; while a change is being reported
+    // they are found by record id.
+    const tvx::RecordId id = ids_[std::size_t(row)];
+    if (std::size_t(row) < table_->recordCount() && table_->recordAt(std::size_t(row)).id == id)
+        return &table_->recordAt(std::size_t(row));
+    const auto at = table_->rowOf(id);
+    return at ? &table_->recordAt(*at) : nullptr;
+}
+
 QString RecordTableModel::displayText(int row, int column) const
 {
-    if (table_ == nullptr || row < 0 || std::size_t(row) >= table_->recordCount() || column < 0 ||
-        std::size_t(column) >= columns_.size())
+    const tvx::Record* record = recordOfRow(row);
+    if (record == nullptr || column < 0 || std::size_t(column) >= columns_.size())
         return {};
     const std::size_t fieldIndex = columns_[std::size_t(column)];
-    return QString::fromStdString(
-        tvx::fieldDisplayText(table_->field(fieldIndex), table_->valueAt(std::size_t(row), fieldIndex), separators()));
+    return QString::fromStdString(tvx::fieldDisplayText(table_->field(fieldIndex), (*record)[fieldIndex], separators()));
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || table_ == nullptr || std::size_t(index.row()) >= table_->recordCount())
+    const tvx::Record* record = index.isValid() ? recordOfRow(index.row()) : nullptr;
+    if (record == nullptr)
         return {};
     const std::size_t fieldIndex = columns_[std::size_t(index.column())];
     const tvx::Field& field = table_->field(fieldIndex);
@@ -166,8 +179,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return displayText(index.row(), index.column());
     case Qt::EditRole:
-        return QString::fromStdString(
-            tvx::fieldEditText(field, table_->valueAt(std::size_t(index.row()), fieldIndex), separators()));
+        return QString::fromStdString(tvx::fieldEditText(field, (*record)[fieldIndex], separators()));
     case Qt::TextAlignmentRole:
         return (field.type == tvx::FieldType::Int || field.type == tvx::FieldType::Float)
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -57,6 +57,7 @@ private:
     void subscribe();
     void follow(const tvx::TableChange& change);
     void rebuildIds();
+    const tvx::Record* recordOfRow(int row) const;
     tvx::TextSeparators separators() const;
 
     tvx::RecordTable* table_ = nullptr;

@@ -181,6 +181,8 @@ inline constexpr DoubleArrayAt VoltageDropValues{16648, 10};
 // ---- Electrical load list window -------------------------------------------
 // System: 1 single-phase, 2 three-phase.
 inline constexpr Int32At LoadListSystem{18952};
+inline constexpr std::int32_t LoadListSystemSinglePhase = 1;
+inline constexpr std::int32_t LoadListSystemThreePhase = 2;
 // Item index of the voltage list EditVoltagePhasePhase (written, never read).
 inline constexpr Int32At LoadListVoltageIndex{18956};
 // Item index of ComboBoxWorkingVoltage (0 phase-phase, 1 phase-neutral).

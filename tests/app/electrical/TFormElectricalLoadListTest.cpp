@@ -43,7 +43,11 @@ struct Fixture : ModuleFixture<TFormElectricalLoadList> {
     Fixture()
     {
         context->catalogues().openAll();
-        const FixtureRow rows[] = {{"Par 64", 1000, 0}, {"LED Wash", 240, 0.95}, {"Dimmer Rack", 2400, 1}};
+        addFixtures({{"Par 64", 1000, 0}, {"LED Wash", 240, 0.95}, {"Dimmer Rack", 2400, 1}});
+    }
+
+    void addFixtures(std::initializer_list<FixtureRow> rows)
+    {
         tvx::RecordTable& user = context->catalogues().TableFixtureUser();
         for (const FixtureRow& r : rows) {
             user.append();
@@ -360,15 +364,7 @@ private slots:
     void totalsAndTitlesAreNeverCut()
     {
         Fixture f;
-        tvx::RecordTable& user = f.context->catalogues().TableFixtureUser();
-        for (const FixtureRow& r : {FixtureRow{"Stadium", 100000000, 1}, FixtureRow{"Heater", 110460, 1}}) {
-            user.append();
-            user.setField(fx::Manufacturer, std::string("Lumo"));
-            user.setField(fx::FixtureName, std::string(r.name));
-            user.setField(fx::Watts, r.watts);
-            user.setField(fx::PowerFactor, r.powerFactor);
-            user.post();
-        }
+        f.addFixtures({{"Stadium", 100000000, 1}, {"Heater", 110460, 1}});
         TFormElectricalLoadList& w = f.open();
         f.add("Heater", 1); // 920.5 A on X-N at 120 V
         QTableView* view = w.listGrid()->view();

@@ -1,6 +1,7 @@
 #include "table/RecordTableModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,6 +66,44 @@ private slots:
         QVERIFY(!model.setData(model.index(1, 3), QStringLiteral("two")));
         QCOMPARE(t->state(), TableState::Browse);
         QCOMPARE(model.displayText(1, 2), QStringLiteral("0.9"));
+    }
+
+    // Posts, appends and deletes reach views as single-row changes, so a
+    // view's selection survives them; a sorted table moves the posted row.
+    void singleRecordChangesKeepTheSelection()
+    {
+        auto t = lamps();
+        t->setSort(0); // Area, Fresnel
+        RecordTableModel model(t.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QItemSelectionModel selection(&model);
+        const auto select = [&](int row) {
+            selection.select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        select(0);
+        select(1);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+        t->moveTo(0);
+        t->edit();
+        t->setField(std::size_t(0), std::string("Zoom")); // moves to the end
+        t->post();
+        QCOMPARE(model.displayText(1, 0), QStringLiteral("Zoom"));
+        QCOMPARE(selection.selectedRows().size(), 2);
+
+        Record r = t->newRecord();
+        r.values = {std::string("Beam"), 1.0, 0.5, std::int32_t(1)};
+        t->appendRecord(r);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.displayText(0, 0), QStringLiteral("Beam"));
+        QCOMPARE(selection.selectedRows().size(), 2);
+        QVERIFY(!selection.isRowSelected(0, {}));
+
+        t->moveTo(1);
+        t->deleteCurrent();
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(selection.selectedRows().size(), 1);
+        QCOMPARE(resets.count(), 0);
     }
 };
 
