@@ -153,6 +153,16 @@ private slots:
         QCOMPARE(pf->text(), QString()); // the record's empty value again
         f.item("Post1")->trigger();
         QVERIFY(tvx::isEmpty(f.cat().TableFixtureUser().value(fx::PowerFactor)));
+
+        // Typed into the grid's cell: the same message, the value refused.
+        f.prompts.clear();
+        RecordTableModel* model = f.grid()->recordModel();
+        QVERIFY(!model->setData(model->index(0, 17), QStringLiteral("3"), Qt::EditRole));
+        QCOMPARE(f.prompts.askedTexts(),
+                 QStringList{QStringLiteral("3 is not a valid value for field 'pf'. The allowed range is 0 to 1")});
+        QVERIFY(model->setData(model->index(0, 17), QStringLiteral("0.8"), Qt::EditRole));
+        QCOMPARE(std::get<double>(f.cat().TableFixtureUser().value(fx::PowerFactor)), 0.8);
+        QCOMPARE(pf->text(), QStringLiteral(".8"));
     }
 
     void filterOnKeepsItsManufacturerWhenSortingOnEveryTab()
