@@ -114,6 +114,10 @@ struct ReportElement {
     // rect.height(); a detail band that then no longer fits on one page
     // continues its lines on the next pages.
     bool grow = false;
+    // Label / Field / System: a text wider than rect.width() is set in a
+    // smaller size (down to half the font), and cut with "…" only when even
+    // that does not fit, so it never prints over its neighbours.
+    bool fitWidth = false;
     // Line / Rect / Ellipse: pen width in report units (0: no outline),
     // outline colour and fill (an invalid colour: no fill).
     double penWidth = 10; // about 0.2 mm

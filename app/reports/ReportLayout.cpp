@@ -338,6 +338,14 @@ void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString
     if (item.rect.height() <= 0)
         item.rect.setHeight(QFontMetricsF(item.font).height());
     item.text = text;
+    if (e.fitWidth && item.rect.width() > 0) {
+        const double wide = QFontMetricsF(item.font).horizontalAdvance(text);
+        if (wide > item.rect.width()) {
+            const double scale = std::max(0.5, item.rect.width() / wide);
+            item.font.setPixelSize(std::max(1, int(std::floor(item.font.pixelSize() * scale))));
+            item.text = QFontMetricsF(item.font).elidedText(text, Qt::ElideRight, item.rect.width());
+        }
+    }
     item.color = e.font.color;
     item.alignment = e.alignment;
     out.items.push_back(std::move(item));

@@ -1,5 +1,7 @@
 #include "shell/ModuleFactories.h"
 
+#include "catalogue/TFormFixtureDatabase.h"
+#include "catalogue/TFormManufacturerDatabase.h"
 #include "catalogue/TFormRoadcaseDatabase.h"
 #include "converter/TFormGeneralConverter.h"
 #include "dmx/TFormDMXAddress2.h"
@@ -46,6 +48,10 @@ ModuleWindow* createModuleWindow(std::size_t index, AppContext& context)
         return new TFormTruckLoadVolume(context);
     if (is("TFormWeightLoadList"))
         return new TFormWeightLoadList(context);
+    if (is("TFormFixtureDatabase"))
+        return new TFormFixtureDatabase(context);
+    if (is("TFormManufacturerDatabase"))
+        return new TFormManufacturerDatabase(context);
     if (is("TFormResistanceColorCode"))
         return new TFormResistanceColorCode(context);
     return new PlaceholderModuleWindow(context, QString::fromLatin1(entry.windowClass));

@@ -3,31 +3,12 @@
 #include "catalogue/CatalogueSchemas.h"
 #include "catalogue/DataSource.h"
 #include "shell/AppContext.h"
+#include "widgets/DropDownCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-#include <functional>
-
-namespace {
-
-// The list is filled each time it drops down, so it always shows the
-// manufacturers of the moment.
-class DropDownCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> beforePopup;
-    void showPopup() override
-    {
-        if (beforePopup)
-            beforePopup();
-        QComboBox::showPopup();
-    }
-};
-
-} // namespace
 
 ManufacturerFilter::ManufacturerFilter(AppContext& context, tvx::setup::Int32At filterOn,
                                        tvx::setup::CountedStringAt filterText, QWidget* parent)
