@@ -59,7 +59,8 @@ Value parseFieldText(const Field& field, std::string_view text, const TextSepara
     case FieldType::Float: {
         if (trimmed(text).empty())
             return {};
-        const auto d = parseFloat(text, separators.decimal);
+        // Typed in a window: either decimal mark is taken, whatever the locale.
+        const auto d = parseTypedFloat(text, separators.decimal);
         if (!d)
             throw Error(tablemsg::invalidFloat(text, field.displayLabel()));
         return *d;

@@ -31,6 +31,8 @@ TEST(FieldText, DisplayTextsInTheGivenSeparators)
 TEST(FieldText, TypedTextsAndTheTablesMessages)
 {
     EXPECT_EQ(parseFieldText(kPf, "0,8", {",", "."}), Value(0.8));
+    EXPECT_EQ(parseFieldText(kPf, "0.8", {",", "."}), Value(0.8)); // the other mark
+    EXPECT_EQ(parseFieldText(kPf, "0,8"), Value(0.8));
     EXPECT_EQ(parseFieldText(kChannels, " 7 "), Value(std::int32_t(7)));
     EXPECT_EQ(parseFieldText(kPf, ""), Value());
     EXPECT_EQ(parseFieldText(kName, ""), Value(std::string()));
@@ -41,6 +43,7 @@ TEST(FieldText, TypedTextsAndTheTablesMessages)
         const char* message;
     };
     for (const Bad& b : {Bad{&kPf, "abc", "'abc' is not a valid floating point value for field 'Pf'"},
+                         Bad{&kPf, "4,5.2", "'4,5.2' is not a valid floating point value for field 'Pf'"},
                          Bad{&kChannels, "1.5", "'1.5' is not a valid integer value for field 'Channels'"}}) {
         try {
             parseFieldText(*b.field, b.text);
