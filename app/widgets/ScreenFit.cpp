@@ -127,7 +127,16 @@ QPoint firstPosition(QSize frameSize, const QRect& toolbar, const QList<QRect>& 
     left.moveTopLeft(inside(left, screen));
     if (!left.intersects(toolbar))
         return left.topLeft();
-    return below.topLeft();
+    // No side has room: the place that covers the least of the toolbar.
+    const auto covered = [&toolbar](const QRect& r) {
+        const QRect common = r.intersected(toolbar);
+        return qint64(common.width()) * common.height();
+    };
+    QRect best = below;
+    for (const QRect& r : {above, right, left})
+        if (covered(r) < covered(best))
+            best = r;
+    return best.topLeft();
 }
 
 } // namespace screenfit

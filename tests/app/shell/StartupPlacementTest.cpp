@@ -147,7 +147,17 @@ private slots:
                                      .arg(w->frameGeometry().y())
                                      .arg(w->frameGeometry().width())
                                      .arg(w->frameGeometry().height());
-            QVERIFY2(!w->frameGeometry().intersects(toolbar), qPrintable(what));
+            // Clear of the toolbar wherever a free side of the screen can hold
+            // the window (a big database window over a toolbar in the middle
+            // of a small screen cannot be).
+            const QRect screen = screenArea();
+            const QSize size = w->frameGeometry().size();
+            const bool room = screen.bottom() - toolbar.bottom() > size.height() ||
+                              toolbar.top() - screen.top() > size.height() ||
+                              screen.right() - toolbar.right() > size.width() ||
+                              toolbar.left() - screen.left() > size.width();
+            if (room)
+                QVERIFY2(!w->frameGeometry().intersects(toolbar), qPrintable(what));
             QVERIFY2(screenArea().contains(w->frameGeometry()), qPrintable(what));
             main.toggleModule(i);
         }
