@@ -9,6 +9,7 @@
 #include "common/TextOrder.h"
 #include "electrical/LoadBalance.h"
 #include "electrical/LoadList.h"
+#include "electrical/LoadListFile.h"
 #include "table/TableFile.h"
 
 #include <benchmark/benchmark.h>
@@ -79,6 +80,27 @@ void BM_LoadListRevisit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadListRevisit)->Apply(sizes);
+
+// Opening a saved list as the list window does: the records are read, the
+// file's voltage is applied (every device revisited) and the totals shown.
+void BM_OpenLoadList(benchmark::State& state)
+{
+    const fs::path path = fs::temp_directory_path() / ("tvx_bench_open_" + std::to_string(state.range(0)) + ".EL3");
+    {
+        auto list = makeList(static_cast<int>(state.range(0)));
+        saveListFile(path, *list, "Arena rig");
+    }
+    for (auto _ : state) {
+        LoadList list(PowerSystem::ThreePhase, 208);
+        const ListHeader header = loadListFile(path, list);
+        benchmark::DoNotOptimize(list.applyVoltage(header.voltageText, false));
+        benchmark::DoNotOptimize(list.footer(".").amperage);
+        if (list.table().totalCount() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("devices lost");
+    }
+    fs::remove(path);
+}
+BENCHMARK(BM_OpenLoadList)->Apply(sizes);
 
 // "Balance phases": sorted by current, then each device to the least loaded line.
 void BM_BalancePhases(benchmark::State& state)

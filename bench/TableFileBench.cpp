@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -140,5 +142,58 @@ void BM_ReadTable(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Resident and peak resident memory of this process in kB, from
+// /proc/self/status (Linux); zero elsewhere.
+long statusKb(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5"; // peak resident back to the current figure
+}
+
+// Reading from disk: speed, and the memory the read took at its peak against
+// what the loaded table holds afterwards.
+void BM_ReadTableFile(benchmark::State& state)
+{
+    const auto path = std::filesystem::temp_directory_path() / "tvx_bench_fixtures.dbu";
+    std::size_t size = 0;
+    {
+        const std::string text = tvx::writeTableText(*makeFilledTable());
+        std::ofstream(path, std::ios::binary) << text;
+        size = text.size();
+    }
+    double peakMb = 0;
+    double tableMb = 0;
+    for (auto _ : state) {
+        auto table = makeTable();
+        resetPeakMemory();
+        const long before = statusKb("VmRSS");
+        const auto result = tvx::loadTableFile(path, *table, tvx::TableFileDialect);
+        state.PauseTiming();
+        peakMb = static_cast<double>(statusKb("VmHWM") - before) / 1024;
+        tableMb = static_cast<double>(statusKb("VmRSS") - before) / 1024;
+        if (result.recordsAdded != RecordCount)
+            state.SkipWithError("records lost");
+        benchmark::DoNotOptimize(table.get());
+        table.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+    state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["peak_MiB"] = peakMb;
+    state.counters["table_MiB"] = tableMb;
+}
+BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
