@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +162,9 @@ long statusKb(const std::string& key)
 
 void resetPeakMemory()
 {
+#if defined(__GLIBC__)
+    malloc_trim(0); // hand freed memory back, so what the next read takes shows
+#endif
     std::ofstream("/proc/self/clear_refs") << "5"; // peak resident back to the current figure
 }
 

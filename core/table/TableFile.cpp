@@ -273,6 +273,18 @@ private:
 
     static const char* findLineEnd(const char* p, const char* end)
     {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto hasByte = [](std::uint64_t x, std::uint64_t v) {
+            const std::uint64_t y = x ^ (ones * v);
+            return (y - ones) & ~y & highs;
+        };
+        for (; end - p >= 8; p += 8) { // eight bytes at a time up to a CR, LF or NUL
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((hasByte(w, '\r') | hasByte(w, '\n') | hasByte(w, 0)) != 0)
+                break;
+        }
         for (; p < end; ++p) {
             if (isLineEnd(*p))
                 break;
@@ -496,6 +508,19 @@ std::string requiredLabel(const RecordTable& table, const LoadOptions& options)
     return index ? table.field(*index).displayLabel() : options.requiredField;
 }
 
+std::optional<double> plainFloat(std::string_view text)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!(digit(text[0]) || (text[0] == '-' && text.size() > 1 && digit(text[1]))))
+        return std::nullopt;
+    double d = 0.0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, d);
+    if (res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return d;
+}
+
 class RecordReader {
 public:
     explicit RecordReader(const RecordTable& table) : table_(table) {}
@@ -525,6 +550,13 @@ public:
             break;
         case FieldType::Float:
             if (!text.empty()) {
+                // What the writer puts out ("-12.5", "1E+20") goes straight
+                // through from_chars, which parseFloat calls in the end too;
+                // anything else (blanks, "+", out of range) takes parseFloat.
+                if (const auto d = plainFloat(text)) {
+                    target = *d;
+                    break;
+                }
                 const auto d = parseFloat(text);
                 if (!d)
                     throw Error(tablemsg::invalidFloat(toUtf8(text), label(column)));
