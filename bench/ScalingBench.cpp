@@ -10,6 +10,7 @@
 #include "electrical/LoadBalance.h"
 #include "electrical/LoadList.h"
 #include "electrical/LoadListFile.h"
+#include "table/ListKind.h"
 #include "table/TableFile.h"
 
 #include <benchmark/benchmark.h>
@@ -81,8 +82,9 @@ void BM_LoadListRevisit(benchmark::State& state)
 }
 BENCHMARK(BM_LoadListRevisit)->Apply(sizes);
 
-// Opening a saved list as the list window does: the records are read, the
-// file's voltage is applied (every device revisited) and the totals shown.
+// Opening a saved list as the list window does: the file is looked at, the
+// records are read, the file's voltage is applied (every device revisited)
+// and the totals shown.
 void BM_OpenLoadList(benchmark::State& state)
 {
     const fs::path path = fs::temp_directory_path() / ("tvx_bench_open_" + std::to_string(state.range(0)) + ".EL3");
@@ -92,6 +94,8 @@ void BM_OpenLoadList(benchmark::State& state)
     }
     for (auto _ : state) {
         LoadList list(PowerSystem::ThreePhase, 208);
+        if (!checkListFile(path, list.table().fields()).isList)
+            state.SkipWithError("not a list");
         const ListHeader header = loadListFile(path, list);
         benchmark::DoNotOptimize(list.applyVoltage(header.voltageText, false));
         benchmark::DoNotOptimize(list.footer(".").amperage);
