@@ -87,6 +87,7 @@ BENCHMARK(BM_LoadListRevisit)->Apply(sizes);
 // and the totals shown.
 void BM_OpenLoadList(benchmark::State& state)
 {
+    const bool sorted = state.range(1) != 0; // the user sorted the grid by device name
     const fs::path path = fs::temp_directory_path() / ("tvx_bench_open_" + std::to_string(state.range(0)) + ".EL3");
     {
         auto list = makeList(static_cast<int>(state.range(0)));
@@ -94,6 +95,8 @@ void BM_OpenLoadList(benchmark::State& state)
     }
     for (auto _ : state) {
         LoadList list(PowerSystem::ThreePhase, 208);
+        if (sorted)
+            list.table().setSort(elecl::ColDeviceName);
         if (!checkListFile(path, list.table().fields()).isList)
             state.SkipWithError("not a list");
         const ListHeader header = loadListFile(path, list);
@@ -104,7 +107,10 @@ void BM_OpenLoadList(benchmark::State& state)
     }
     fs::remove(path);
 }
-BENCHMARK(BM_OpenLoadList)->Apply(sizes);
+BENCHMARK(BM_OpenLoadList)
+    ->ArgNames({"devices", "sorted"})
+    ->ArgsProduct({{1'000, 5'000, 20'000, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // "Balance phases": sorted by current, then each device to the least loaded line.
 void BM_BalancePhases(benchmark::State& state)
