@@ -147,7 +147,7 @@ void BM_ReadTable(benchmark::State& state)
 }
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Resident and peak resident memory of this process in kB, from
+// A memory figure of this process in kB (VmRSS: resident now), from
 // /proc/self/status (Linux); zero elsewhere.
 long statusKb(const std::string& key)
 {
@@ -160,16 +160,17 @@ long statusKb(const std::string& key)
     return 0;
 }
 
-void resetPeakMemory()
+void releaseFreedMemory()
 {
 #if defined(__GLIBC__)
     malloc_trim(0); // hand freed memory back, so what the next read takes shows
 #endif
-    std::ofstream("/proc/self/clear_refs") << "5"; // peak resident back to the current figure
 }
 
-// Reading from disk: speed, and the memory the read took at its peak against
-// what the loaded table holds afterwards.
+// Reading from disk: speed, and the memory the loaded table takes. The
+// kernel updates its peak resident figure only now and then, and the table
+// this benchmark writes first is larger than the read's peak anyway: that
+// peak is measured apart, with /usr/bin/time on a program that only reads.
 void BM_ReadTableFile(benchmark::State& state)
 {
     const auto path = std::filesystem::temp_directory_path() / "tvx_bench_fixtures.dbu";
@@ -179,15 +180,13 @@ void BM_ReadTableFile(benchmark::State& state)
         std::ofstream(path, std::ios::binary) << text;
         size = text.size();
     }
-    double peakMb = 0;
     double tableMb = 0;
     for (auto _ : state) {
         auto table = makeTable();
-        resetPeakMemory();
+        releaseFreedMemory();
         const long before = statusKb("VmRSS");
         const auto result = tvx::loadTableFile(path, *table, tvx::TableFileDialect);
         state.PauseTiming();
-        peakMb = static_cast<double>(statusKb("VmHWM") - before) / 1024;
         tableMb = static_cast<double>(statusKb("VmRSS") - before) / 1024;
         if (result.recordsAdded != RecordCount)
             state.SkipWithError("records lost");
@@ -198,7 +197,6 @@ void BM_ReadTableFile(benchmark::State& state)
     std::filesystem::remove(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
     state.counters["file_MB"] = static_cast<double>(size) / 1e6;
-    state.counters["peak_MiB"] = peakMb;
     state.counters["table_MiB"] = tableMb;
 }
 BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
