@@ -9,6 +9,8 @@
 #include "common/TextOrder.h"
 #include "electrical/LoadBalance.h"
 #include "electrical/LoadList.h"
+#include "electrical/LoadListFile.h"
+#include "table/ListKind.h"
 #include "table/TableFile.h"
 
 #include <benchmark/benchmark.h>
@@ -79,6 +81,36 @@ void BM_LoadListRevisit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadListRevisit)->Apply(sizes);
+
+// Opening a saved list as the list window does: the file is looked at, the
+// records are read, the file's voltage is applied (every device revisited)
+// and the totals shown.
+void BM_OpenLoadList(benchmark::State& state)
+{
+    const bool sorted = state.range(1) != 0; // the user sorted the grid by device name
+    const fs::path path = fs::temp_directory_path() / ("tvx_bench_open_" + std::to_string(state.range(0)) + ".EL3");
+    {
+        auto list = makeList(static_cast<int>(state.range(0)));
+        saveListFile(path, *list, "Arena rig");
+    }
+    for (auto _ : state) {
+        LoadList list(PowerSystem::ThreePhase, 208);
+        if (sorted)
+            list.table().setSort(elecl::ColDeviceName);
+        if (!checkListFile(path, list.table().fields()).isList)
+            state.SkipWithError("not a list");
+        const ListHeader header = loadListFile(path, list);
+        benchmark::DoNotOptimize(list.applyVoltage(header.voltageText, false));
+        benchmark::DoNotOptimize(list.footer(".").amperage);
+        if (list.table().totalCount() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("devices lost");
+    }
+    fs::remove(path);
+}
+BENCHMARK(BM_OpenLoadList)
+    ->ArgNames({"devices", "sorted"})
+    ->ArgsProduct({{1'000, 5'000, 20'000, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // "Balance phases": sorted by current, then each device to the least loaded line.
 void BM_BalancePhases(benchmark::State& state)

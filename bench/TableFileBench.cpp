@@ -4,7 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -140,5 +146,59 @@ void BM_ReadTable(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A memory figure of this process in kB (VmRSS: resident now), from
+// /proc/self/status (Linux); zero elsewhere.
+long statusKb(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0); // hand freed memory back, so what the next read takes shows
+#endif
+}
+
+// Reading from disk: speed, and the memory the loaded table takes. The
+// kernel updates its peak resident figure only now and then, and the table
+// this benchmark writes first is larger than the read's peak anyway: that
+// peak is measured apart, with /usr/bin/time on a program that only reads.
+void BM_ReadTableFile(benchmark::State& state)
+{
+    const auto path = std::filesystem::temp_directory_path() / "tvx_bench_fixtures.dbu";
+    std::size_t size = 0;
+    {
+        const std::string text = tvx::writeTableText(*makeFilledTable());
+        std::ofstream(path, std::ios::binary) << text;
+        size = text.size();
+    }
+    double tableMb = 0;
+    for (auto _ : state) {
+        auto table = makeTable();
+        releaseFreedMemory();
+        const long before = statusKb("VmRSS");
+        const auto result = tvx::loadTableFile(path, *table, tvx::TableFileDialect);
+        state.PauseTiming();
+        tableMb = static_cast<double>(statusKb("VmRSS") - before) / 1024;
+        if (result.recordsAdded != RecordCount)
+            state.SkipWithError("records lost");
+        benchmark::DoNotOptimize(table.get());
+        table.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+    state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+    state.counters["table_MiB"] = tableMb;
+}
+BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

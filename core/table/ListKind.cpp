@@ -4,9 +4,9 @@
 #include "common/Error.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 namespace tvx {
 
@@ -88,57 +88,102 @@ std::string cutShortMessage(std::string_view fileName)
     return text;
 }
 
-ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fields)
+namespace {
+
+// Whether a header line names the list's first column.
+bool namesFirstColumn(std::string_view header, const std::vector<Field>& fields)
 {
-    ListFileCheck check;
-    if (fields.empty())
-        return check;
-    const std::size_t end = bytes.find('\n');
-    std::string_view header = bytes.substr(0, end);
-    if (header.find('\0') != std::string_view::npos)
-        return check;
-    // The header's titles, split at commas outside quotes.
-    std::string cell;
-    bool quoted = false;
+    if (fields.empty() || header.find('\0') != std::string_view::npos)
+        return false;
     // The list's first column must be named: it is what every list file of
     // this kind has and other tables (a fixture catalogue sharing
     // "Manufacturer" with the weight list) lack.
-    if (fields.empty())
-        return check;
     const Field& key = fields.front();
     const auto matches = [&key](std::string_view title) {
         const std::string text = cp1252ToUtf8(trimmed(title));
         return !text.empty() && (equalsIgnoringCase(key.displayLabel(), text) || equalsIgnoringCase(key.name, text));
     };
+    // The header's titles, split at commas outside quotes.
+    std::string cell;
+    bool quoted = false;
     for (char c : header) {
         if (c == '"') {
             quoted = !quoted;
         } else if (c == ',' && !quoted) {
-            if (matches(cell)) {
-                check.isList = true;
-                break;
-            }
+            if (matches(cell))
+                return true;
             cell.clear();
         } else {
             cell += c;
         }
     }
-    if (!check.isList && matches(cell))
-        check.isList = true;
-    if (check.isList && end != std::string_view::npos) {
-        const std::string_view rest = trimmed(bytes.substr(end + 1));
-        check.cutShort = !rest.empty() && bytes.back() != '\n';
-    }
+    return matches(cell);
+}
+
+// Whether bytes after the header line hold more than blanks and CRs.
+bool holdsRecords(std::string_view rest)
+{
+    return !trimmed(rest).empty();
+}
+
+} // namespace
+
+ListFileCheck checkListText(std::string_view bytes, const std::vector<Field>& fields)
+{
+    ListFileCheck check;
+    const std::size_t end = bytes.find('\n');
+    check.isList = namesFirstColumn(bytes.substr(0, end), fields);
+    if (check.isList && end != std::string_view::npos)
+        check.cutShort = holdsRecords(bytes.substr(end + 1)) && bytes.back() != '\n';
     return check;
 }
 
+// Reads the header line and then only as far as the first record; the last
+// byte is read from the end of the file. The file is never held whole.
 ListFileCheck checkListFile(const std::filesystem::path& path, const std::vector<Field>& fields)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno));
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return checkListText(bytes, fields);
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    auto cannot = [&path](const char* what) {
+        return FileError(std::string(what) + " \"" + path.string() + "\": " + std::strerror(errno));
+    };
+    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw cannot("Cannot open file");
+    std::vector<char> block(65536);
+    bool atEnd = false;
+    auto readBlock = [&] {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), file.get());
+        if (n < block.size()) {
+            if (std::ferror(file.get()))
+                throw cannot("Cannot read file");
+            atEnd = true;
+        }
+        return std::string_view(block.data(), n);
+    };
+    std::string head;
+    std::size_t end = std::string::npos;
+    while (end == std::string::npos && !atEnd) {
+        head += readBlock();
+        end = head.find('\n');
+    }
+    ListFileCheck check;
+    check.isList = namesFirstColumn(std::string_view(head).substr(0, end), fields);
+    if (!check.isList || end == std::string::npos)
+        return check;
+    bool records = holdsRecords(std::string_view(head).substr(end + 1));
+    char last = head.back();
+    while (!records && !atEnd) {
+        const std::string_view more = readBlock();
+        records = holdsRecords(more);
+        if (!more.empty())
+            last = more.back();
+    }
+    if (records && !atEnd && (std::fseek(file.get(), -1, SEEK_END) != 0 || std::fread(&last, 1, 1, file.get()) != 1))
+        throw cannot("Cannot read file");
+    check.cutShort = records && last != '\n';
+    return check;
 }
 
 } // namespace tvx

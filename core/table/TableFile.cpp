@@ -202,49 +202,135 @@ bool isLineEnd(char c)
 // Lines end at CR or LF; a run of them is one line end, so there are no blank
 // lines. A zero byte never belongs in a table file: it ends the line too, and
 // zero() tells the loader to stop there.
+//
+// The bytes come either from a text in memory or from a file read block by
+// block, so a file is parsed while it is read and never held whole: only the
+// line being read (and the rest of its block) is in memory.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : bytes_(bytes)
+    explicit LineReader(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()), eof_(true)
     {
-        if (bytes_.starts_with("\xEF\xBB\xBF")) // a UTF-8 byte order mark from another tool
-            pos_ = 3;
+        skipByteOrderMark();
     }
+
+    LineReader(std::FILE* file, const std::filesystem::path& path) : file_(file), path_(&path)
+    {
+        buf_.resize(BlockSize);
+        data_ = buf_.data();
+        refill(0);
+        skipByteOrderMark();
+    }
+
+    bool empty() const { return size_ == 0 && eof_; }
 
     bool next(std::string_view& line)
     {
-        while (pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n'))
-            ++pos_;
-        if (pos_ >= bytes_.size())
-            return false;
-        start_ = pos_;
-        while (pos_ < bytes_.size() && !isLineEnd(bytes_[pos_]))
-            ++pos_;
-        line = bytes_.substr(start_, pos_ - start_);
-        zero_ = pos_ < bytes_.size() && bytes_[pos_] == '\0';
+        for (;;) { // skip the line ends, counting them
+            if (pos_ >= size_) {
+                if (eof_)
+                    return false;
+                refill(pos_);
+                continue;
+            }
+            const char c = data_[pos_];
+            if (c == '\n') {
+                ++lineNumber_;
+                ++pos_;
+            } else if (c == '\r') {
+                ++pos_;
+                if (pos_ >= size_ && !eof_)
+                    refill(pos_);
+                if (pos_ >= size_ || data_[pos_] != '\n')
+                    ++lineNumber_; // a lone CR; in CR LF the LF counts
+            } else {
+                break;
+            }
+        }
+        std::size_t start = pos_;
+        for (;;) {
+            const char* end = findLineEnd(data_ + pos_, data_ + size_);
+            pos_ = static_cast<std::size_t>(end - data_);
+            if (pos_ < size_ || eof_)
+                break;
+            refill(start); // moves the line to the front
+            start = 0;
+        }
+        line = std::string_view(data_ + start, pos_ - start);
+        zero_ = pos_ < size_ && data_[pos_] == '\0';
         return true;
     }
 
     // The line just read holds a zero byte.
     bool zero() const { return zero_; }
     // The line just read ends with a line end (or a zero byte).
-    bool ended() const { return pos_ < bytes_.size(); }
+    bool ended() const { return pos_ < size_; }
 
     // Number of the line just read, counting CR LF, CR and LF as line ends.
-    // Only asked for when something is reported.
-    std::size_t lineNumber() const
-    {
-        std::size_t n = 1;
-        for (std::size_t i = 0; i < start_; ++i) {
-            if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
-                ++n;
-        }
-        return n;
-    }
+    std::size_t lineNumber() const { return lineNumber_; }
 
 private:
-    std::string_view bytes_;
+    static constexpr std::size_t BlockSize = 1 << 20;
+
+    static const char* findLineEnd(const char* p, const char* end)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto hasByte = [](std::uint64_t x, std::uint64_t v) {
+            const std::uint64_t y = x ^ (ones * v);
+            return (y - ones) & ~y & highs;
+        };
+        for (; end - p >= 8; p += 8) { // eight bytes at a time up to a CR, LF or NUL
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((hasByte(w, '\r') | hasByte(w, '\n') | hasByte(w, 0)) != 0)
+                break;
+        }
+        for (; p < end; ++p) {
+            if (isLineEnd(*p))
+                break;
+        }
+        return p;
+    }
+
+    void skipByteOrderMark()
+    {
+        if (std::string_view(data_, size_).starts_with("\xEF\xBB\xBF")) // from another tool
+            pos_ = 3;
+    }
+
+    // Drops the bytes before `keep` and reads the next block behind the rest;
+    // the buffer grows only for a line longer than a block.
+    void refill(std::size_t keep)
+    {
+        const std::size_t kept = size_ - keep;
+        if (keep > 0 && kept > 0)
+            std::memmove(buf_.data(), buf_.data() + keep, kept);
+        pos_ -= std::min(pos_, keep);
+        size_ = kept;
+        if (buf_.size() - size_ < BlockSize / 2)
+            buf_.resize(std::max(buf_.size() * 2, size_ + BlockSize));
+        data_ = buf_.data();
+        const std::size_t want = buf_.size() - size_;
+        const std::size_t n = std::fread(buf_.data() + size_, 1, want, file_);
+        size_ += n;
+        if (n < want) {
+            if (std::ferror(file_)) {
+                const int err = errno;
+                throw FileError("Cannot read file \"" + path_->string() + "\": " + std::strerror(err),
+                                std::strerror(err));
+            }
+            eof_ = true;
+        }
+    }
+
+    std::FILE* file_ = nullptr;
+    const std::filesystem::path* path_ = nullptr;
+    std::vector<char> buf_;
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
-    std::size_t start_ = 0;
+    std::size_t lineNumber_ = 1;
+    bool eof_ = false;
     bool zero_ = false;
 };
 
@@ -422,6 +508,19 @@ std::string requiredLabel(const RecordTable& table, const LoadOptions& options)
     return index ? table.field(*index).displayLabel() : options.requiredField;
 }
 
+std::optional<double> plainFloat(std::string_view text)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!(digit(text[0]) || (text[0] == '-' && text.size() > 1 && digit(text[1]))))
+        return std::nullopt;
+    double d = 0.0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, d);
+    if (res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return d;
+}
+
 class RecordReader {
 public:
     explicit RecordReader(const RecordTable& table) : table_(table) {}
@@ -451,6 +550,13 @@ public:
             break;
         case FieldType::Float:
             if (!text.empty()) {
+                // What the writer puts out ("-12.5", "1E+20") goes straight
+                // through from_chars, which parseFloat calls in the end too;
+                // anything else (blanks, "+", out of range) takes parseFloat.
+                if (const auto d = plainFloat(text)) {
+                    target = *d;
+                    break;
+                }
                 const auto d = parseFloat(text);
                 if (!d)
                     throw Error(tablemsg::invalidFloat(toUtf8(text), label(column)));
@@ -542,14 +648,12 @@ TableLoadError::TableLoadError(TableDamage damage, std::string detail, std::stri
 
 namespace {
 
-// Reads the lines of a table file. With `headerOnly` it stops once the header
-// was judged and leaves the table alone: a huge file that is no table is
-// refused before the rest of it is read.
-LoadResult readLines(RecordTable& table, std::string_view bytes, const TableDialect& dialect,
-                     const LoadOptions& options, bool headerOnly)
+// Reads the lines of a table file. The header is judged on the first line,
+// before any more of a file is read: a huge file that is no table is refused
+// at once.
+LoadResult readLines(RecordTable& table, LineReader& lines, const TableDialect& dialect, const LoadOptions& options)
 {
     LoadResult result;
-    LineReader lines(bytes);
     RecordReader reader(table);
     std::string scratch;
     std::vector<Column> columns;
@@ -562,8 +666,6 @@ LoadResult readLines(RecordTable& table, std::string_view bytes, const TableDial
     while (lines.next(line)) {
         if (lines.zero())
             stop(TableDamage::NotText, tablemsg::notText());
-        if (headerOnly && !lines.ended())
-            return result; // the first line may go on beyond what was read so far
         CellSplitter cells(line, scratch);
         Cell cell;
         bool any = cells.next(cell);
@@ -581,8 +683,6 @@ LoadResult readLines(RecordTable& table, std::string_view bytes, const TableDial
             columns = matchHeader(table, cells, cell, any, dialect);
             if (!headerFits(table, columns, options))
                 stop(TableDamage::NoHeader, tablemsg::notATableFile(requiredLabel(table, options)));
-            if (headerOnly)
-                return result;
             haveHeader = true;
             continue;
         }
@@ -632,8 +732,9 @@ LoadResult loadTableText(RecordTable& table, std::string_view bytes, const Table
 {
     if (bytes.empty())
         return {};
+    LineReader lines(bytes);
     BulkUpdate bulk(table); // one re-sort and one Reset, even when a damaged line stops us
-    return readLines(table, bytes, dialect, options, false);
+    return readLines(table, lines, dialect, options);
 }
 
 LoadResult loadTableFile(const std::filesystem::path& path, RecordTable& table, const TableDialect& dialect)
@@ -656,24 +757,11 @@ LoadResult loadTableFile(const std::filesystem::path& path, RecordTable& table, 
     if (!file)
         throw cannot("Cannot open file", errno);
 
-    std::string bytes;
-    std::vector<char> block(65536);
-    bool headChecked = false;
-    for (;;) {
-        const std::size_t n = std::fread(block.data(), 1, block.size(), file.get());
-        bytes.append(block.data(), n);
-        if (n < block.size())
-            break;
-        if (!headChecked) {
-            // More is coming: judge the first line before reading the rest.
-            readLines(table, bytes, dialect, options, true);
-            headChecked = true;
-        }
-    }
-    if (std::ferror(file.get()))
-        throw cannot("Cannot read file", errno);
-    file.reset();
-    return loadTableText(table, bytes, dialect, options);
+    LineReader lines(file.get(), path);
+    if (lines.empty())
+        return {};
+    BulkUpdate bulk(table);
+    return readLines(table, lines, dialect, options);
 }
 
 } // namespace tvx

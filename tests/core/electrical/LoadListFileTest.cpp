@@ -214,6 +214,41 @@ TEST(ListFileCheck, HeaderMustNameTheFirstColumn)
     }
 }
 
+// The file check reads only the header, the first record and the last byte:
+// it must judge every file as a look at all its bytes does.
+TEST(ListFileCheck, AFileIsJudgedAsItsWholeText)
+{
+    TempDir dir;
+    const auto fields = loadListFields();
+    const std::string header = "\"Device name\",\"Watt\",\r\n";
+    std::string records;
+    for (int i = 0; records.size() < 200000; ++i)
+        records += "\"dev" + std::to_string(i) + "\",\"5\",\r\n";
+    const std::string blanks(150000, ' ');
+    const std::string texts[] = {
+        header + records,
+        header + records + "\"last\",\"5",
+        header + blanks + "\r\n" + blanks,
+        header + blanks + "\r" + blanks + "x",
+        header + blanks + "x\n",
+        std::string(100000, 'a') + "\n" + header,
+        "\"Watt\"," + std::string(100000, 'a') + ",\"Device name\"\n\"a\"",
+        header,
+        "",
+    };
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+        const auto path = dir.path / ("check" + std::to_string(k) + ".EL3");
+        std::ofstream(path, std::ios::binary) << texts[k];
+        const ListFileCheck fromText = checkListText(texts[k], fields);
+        const ListFileCheck fromFile = checkListFile(path, fields);
+        EXPECT_EQ(fromFile.isList, fromText.isList) << k;
+        EXPECT_EQ(fromFile.cutShort, fromText.cutShort) << k;
+    }
+    EXPECT_TRUE(checkListText(texts[1], fields).cutShort);
+    EXPECT_TRUE(checkListText(texts[3], fields).cutShort);
+    EXPECT_THROW(checkListFile(dir.path / "missing.EL3", fields), FileError);
+}
+
 TEST(LoadListFile, DamagedFilesSayWhereAndKeepWhatCameBefore)
 {
     TempDir dir;

@@ -629,6 +629,76 @@ TEST(TableFileDamage, AHugeFileThatIsNoTableIsRefusedBeforeItIsRead)
     std::filesystem::remove_all(dir);
 }
 
+// A file is read in blocks of 1 MiB: line ends split by a block end, a line
+// longer than a block and damage far into the file must read as the same
+// bytes in memory do, with the same line numbers.
+TEST(TableFileRead, AFileReadInBlocksLoadsAsItsTextDoes)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "tvx_table_file_blocks";
+    std::filesystem::create_directories(dir);
+    const std::size_t block = std::size_t{1} << 20;
+    auto record = [](int no, std::string_view name) { return "\"" + std::to_string(no) + "\",\"" + std::string(name) + "\","; };
+    // Line number of the text's last line, counting CR LF, CR and LF once.
+    auto lastLine = [](std::string_view text) {
+        std::size_t n = 1;
+        const std::size_t end = text.find_last_not_of("\r\n");
+        const std::size_t start = text.find_last_of("\r\n", end) + 1;
+        for (std::size_t i = 0; i < start; ++i)
+            n += text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+        return n;
+    };
+    struct Outcome {
+        std::string saved, error, message;
+        std::size_t line = 0, added = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto outcome = [](auto&& load) {
+        RecordTable t(roadCaseSchema());
+        Outcome o;
+        try {
+            const LoadResult r = load(t);
+            o.message = r.message;
+            o.line = r.line;
+            o.added = r.recordsAdded;
+        } catch (const TableLoadError& e) {
+            o.error = e.what();
+            o.line = e.line();
+        }
+        o.saved = writeTableText(t);
+        return o;
+    };
+    const std::string_view tails[] = {"\"9\",\"last\",\r\n", "\"9\",\"cu", "\"x\",\"bad\",\n"};
+    for (const std::string_view tail : tails) {
+        for (int shift = -2; shift <= 2; ++shift) {
+            std::string text = "\"No\",\"Name\",\r\n";
+            const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+            for (int k = 0; text.size() < block - 200; ++k)
+                text += record(k, "Flight case " + std::to_string(k)) + ends[k % 4];
+            // The CR of this record's CR LF is the last byte of the first
+            // block, give or take `shift`.
+            const std::size_t head = text.size() + record(1, "").size();
+            const auto filler = static_cast<std::size_t>(static_cast<long>(block - 1 - head) + shift);
+            text += record(1, std::string(filler, 'a')) + "\r\n";
+            text += record(2, std::string(3 * block, 'b')) + "\r";
+            text += record(3, "after the long line") + "\n";
+            text += tail;
+            SCOPED_TRACE(std::string(tail) + " shift " + std::to_string(shift));
+            const auto path = dir / "blocks.dbu";
+            std::ofstream(path, std::ios::binary) << text;
+            const LoadOptions options{"blocks.dbu", {}};
+            const Outcome fromText = outcome([&](RecordTable& t) { return loadTableText(t, text, TableFileDialect, options); });
+            const Outcome fromFile = outcome([&](RecordTable& t) { return loadTableFile(path, t, TableFileDialect, options); });
+            EXPECT_TRUE(fromText == fromFile) << fromFile.error << fromFile.message;
+            if (tail != tails[0]) {
+                EXPECT_EQ(fromFile.line, lastLine(text));
+            }
+            EXPECT_NE(fromFile.saved.find("\"2\",\"bbbb"), std::string::npos);
+            EXPECT_NE(fromFile.saved.find("after the long line"), std::string::npos);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // ---------------------------------------------------------------- finite values and read-back
 
 TEST(TableFileWrite, EveryValueWrittenReadsBack)
