@@ -55,17 +55,6 @@ constexpr int kThreePhaseColumnWidth = 46;
 constexpr int kAmpXColumn = 6;
 
 
-QToolButton* iconButton(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setIconSize(QSize(20, 20));
-    b->setFixedSize(28, 28);
-    return b;
-}
-
 QString numberText(const tvx::Value& v, int decimals)
 {
     const auto* d = std::get_if<double>(&v);
@@ -143,25 +132,8 @@ QWidget* TFormElectricalLoadList::buildEditRow()
     // Commands, the list voltages and the filter.
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    saveButton_ = iconButton(panel, "ElecL_Save", QStringLiteral("Save List"));
-    openButton_ = iconButton(panel, "ElecL_Open", QStringLiteral("Open List"));
-    printButton_ = iconButton(panel, "ElecL_Print", QStringLiteral("Print List"));
-    previewButton_ = iconButton(panel, "ElecL_PrintPreview", QStringLiteral("Print Preview"));
-    deleteButton_ = iconButton(panel, "ElecL_ClearLine", QStringLiteral("Delete Selected Row"));
-    clearButton_ = iconButton(panel, "ElecL_ClearList", QStringLiteral("Clear List"));
-    addButton_ = iconButton(panel, "ElecL_Add", QStringLiteral("Add selected item to the list"));
-    connect(saveButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::saveList);
-    connect(openButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::openList);
-    connect(printButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_PrintClick);
-    connect(previewButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_PrintClick);
-    connect(deleteButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::deleteSelectedRows);
-    connect(clearButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::clearList);
-    connect(addButton_, &QToolButton::clicked, this, &TFormElectricalLoadList::ElecL_AddClick);
-    for (QToolButton* b : {saveButton_, openButton_, printButton_, previewButton_})
-        top->addWidget(b);
-    top->addSpacing(6);
-    for (QToolButton* b : {deleteButton_, clearButton_, addButton_})
-        top->addWidget(b);
+    buttons_ = addListButtons(panel, top, QStringLiteral("ElecL_"), [this] { ElecL_PrintClick(); },
+                              [this] { ElecL_AddClick(); });
 
     addMultipleButton_ = new QToolButton(panel);
     addMultipleButton_->setObjectName(QStringLiteral("ButtonAddMultiple"));
@@ -338,13 +310,7 @@ void TFormElectricalLoadList::buildPopup()
 void TFormElectricalLoadList::loadPictures()
 {
     const auto icon = [this](const char* file) { return QIcon(QPixmap(context().resourcePath(QLatin1String(file)))); };
-    saveButton_->setIcon(icon("Save.bmp"));
-    openButton_->setIcon(icon("Open.bmp"));
-    printButton_->setIcon(icon("Print.bmp"));
-    previewButton_->setIcon(icon("PrintPreview.bmp"));
-    deleteButton_->setIcon(icon("DeleteLine.bmp"));
-    clearButton_->setIcon(icon("ClearList.bmp"));
-    addButton_->setIcon(icon("Add.bmp"));
+    loadListButtonPictures(buttons_);
     addMultipleButton_->setIcon(icon("Add.bmp"));
     balancePhasesButton_->setIcon(icon("balance.bmp"));
     balanceDeviceButton_->setIcon(icon("balance.bmp"));

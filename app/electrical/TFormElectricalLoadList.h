@@ -79,13 +79,7 @@ private:
     tvx::electrical::LoadList list_;
     QString appliedVoltageText_;
 
-    QToolButton* saveButton_ = nullptr;
-    QToolButton* openButton_ = nullptr;
-    QToolButton* printButton_ = nullptr;
-    QToolButton* previewButton_ = nullptr;
-    QToolButton* deleteButton_ = nullptr;
-    QToolButton* clearButton_ = nullptr;
-    QToolButton* addButton_ = nullptr;
+    ListButtons buttons_;
     QToolButton* addMultipleButton_ = nullptr;
     QToolButton* balancePhasesButton_ = nullptr;
     QToolButton* balanceDeviceButton_ = nullptr;

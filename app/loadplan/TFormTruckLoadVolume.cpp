@@ -133,27 +133,10 @@ QWidget* TFormTruckLoadVolume::buildButtonBar()
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    saveButton_ = makeIconButton(panel, "RC_Save", QStringLiteral("Save List"));
-    openButton_ = makeIconButton(panel, "RC_Open", QStringLiteral("Open List"));
-    printButton_ = makeIconButton(panel, "RC_Print", QStringLiteral("Print List"));
-    previewButton_ = makeIconButton(panel, "RC_PrintPreview", QStringLiteral("Print Preview"));
-    deleteButton_ = makeIconButton(panel, "RC_ClearLine", QStringLiteral("Delete Selected Row"));
-    clearButton_ = makeIconButton(panel, "RC_ClearList", QStringLiteral("Clear List"));
-    addButton_ = makeIconButton(panel, "RC_Add", QStringLiteral("Add selected item to the list"));
-    connect(saveButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::saveList);
-    connect(openButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::openList);
-    connect(printButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::RC_PrintClick);
-    connect(previewButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::RC_PrintClick);
-    connect(deleteButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::deleteSelectedRows);
-    connect(clearButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::clearList);
-    connect(addButton_, &QToolButton::clicked, this, &TFormTruckLoadVolume::RC_AddClick);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    for (QToolButton* b : {saveButton_, openButton_, printButton_, previewButton_})
-        buttons->addWidget(b);
-    buttons->addSpacing(6);
-    for (QToolButton* b : {deleteButton_, clearButton_, addButton_})
-        buttons->addWidget(b);
+    buttons_ = addListButtons(panel, buttons, QStringLiteral("RC_"), [this] { RC_PrintClick(); },
+                              [this] { RC_AddClick(); });
     auto* left = new QVBoxLayout;
     left->addLayout(buttons);
     left->addStretch(1);
@@ -287,14 +270,7 @@ void TFormTruckLoadVolume::buildMenus()
 
 void TFormTruckLoadVolume::loadPictures()
 {
-    const auto icon = [this](const char* file) { return QIcon(QPixmap(context().resourcePath(QLatin1String(file)))); };
-    saveButton_->setIcon(icon("Save.bmp"));
-    openButton_->setIcon(icon("Open.bmp"));
-    printButton_->setIcon(icon("Print.bmp"));
-    previewButton_->setIcon(icon("PrintPreview.bmp"));
-    deleteButton_->setIcon(icon("DeleteLine.bmp"));
-    clearButton_->setIcon(icon("ClearList.bmp"));
-    addButton_->setIcon(icon("Add.bmp"));
+    loadListButtonPictures(buttons_);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -61,13 +61,7 @@ private:
     tvx::loadplan::TruckList list_;
     QTimer* totalsTimer_ = nullptr;
     QMenu* popup_ = nullptr;
-    QToolButton* saveButton_ = nullptr;
-    QToolButton* openButton_ = nullptr;
-    QToolButton* printButton_ = nullptr;
-    QToolButton* previewButton_ = nullptr;
-    QToolButton* deleteButton_ = nullptr;
-    QToolButton* clearButton_ = nullptr;
-    QToolButton* addButton_ = nullptr;
+    ListButtons buttons_;
     NumberEdit* truckLength_ = nullptr;
     NumberEdit* truckWidth_ = nullptr;
     NumberEdit* truckHeight_ = nullptr;

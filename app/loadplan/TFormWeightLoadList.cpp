@@ -91,25 +91,8 @@ QWidget* TFormWeightLoadList::buildButtonBar()
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    saveButton_ = makeIconButton(panel, "WeightL_Save", QStringLiteral("Save List"));
-    openButton_ = makeIconButton(panel, "WeightL_Open", QStringLiteral("Open List"));
-    printButton_ = makeIconButton(panel, "WeightL_Print", QStringLiteral("Print List"));
-    previewButton_ = makeIconButton(panel, "WeightL_PrintPreview", QStringLiteral("Print Preview"));
-    deleteButton_ = makeIconButton(panel, "WeightL_ClearLine", QStringLiteral("Delete Selected Row"));
-    clearButton_ = makeIconButton(panel, "WeightL_ClearList", QStringLiteral("Clear List"));
-    addButton_ = makeIconButton(panel, "WeightL_Add", QStringLiteral("Add selected item to the list"));
-    connect(saveButton_, &QToolButton::clicked, this, &TFormWeightLoadList::saveList);
-    connect(openButton_, &QToolButton::clicked, this, &TFormWeightLoadList::openList);
-    connect(printButton_, &QToolButton::clicked, this, &TFormWeightLoadList::WeightL_PrintClick);
-    connect(previewButton_, &QToolButton::clicked, this, &TFormWeightLoadList::WeightL_PrintClick);
-    connect(deleteButton_, &QToolButton::clicked, this, &TFormWeightLoadList::deleteSelectedRows);
-    connect(clearButton_, &QToolButton::clicked, this, &TFormWeightLoadList::clearList);
-    connect(addButton_, &QToolButton::clicked, this, &TFormWeightLoadList::WeightL_AddClick);
-    for (QToolButton* b : {saveButton_, openButton_, printButton_, previewButton_})
-        row->addWidget(b);
-    row->addSpacing(6);
-    for (QToolButton* b : {deleteButton_, clearButton_, addButton_})
-        row->addWidget(b);
+    buttons_ = addListButtons(panel, row, QStringLiteral("WeightL_"), [this] { WeightL_PrintClick(); },
+                              [this] { WeightL_AddClick(); });
     row->addSpacing(12);
     QCheckBox* filter = cataloguePane()->filterCheck();
     filter->setText(QStringLiteral("Manufacturer Filtering"));
@@ -146,14 +129,7 @@ void TFormWeightLoadList::buildMenus()
 
 void TFormWeightLoadList::loadPictures()
 {
-    const auto icon = [this](const char* file) { return QIcon(QPixmap(context().resourcePath(QLatin1String(file)))); };
-    saveButton_->setIcon(icon("Save.bmp"));
-    openButton_->setIcon(icon("Open.bmp"));
-    printButton_->setIcon(icon("Print.bmp"));
-    previewButton_->setIcon(icon("PrintPreview.bmp"));
-    deleteButton_->setIcon(icon("DeleteLine.bmp"));
-    clearButton_->setIcon(icon("ClearList.bmp"));
-    addButton_->setIcon(icon("Add.bmp"));
+    loadListButtonPictures(buttons_);
 }
 
 void TFormWeightLoadList::firstActivate()

@@ -53,11 +53,5 @@ private:
     tvx::loadplan::WeightList list_;
     QTimer* totalsTimer_ = nullptr;
     QMenu* popup_ = nullptr;
-    QToolButton* saveButton_ = nullptr;
-    QToolButton* openButton_ = nullptr;
-    QToolButton* printButton_ = nullptr;
-    QToolButton* previewButton_ = nullptr;
-    QToolButton* deleteButton_ = nullptr;
-    QToolButton* clearButton_ = nullptr;
-    QToolButton* addButton_ = nullptr;
+    ListButtons buttons_;
 };

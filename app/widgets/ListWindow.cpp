@@ -8,9 +8,13 @@
 #include "shell/QtText.h"
 #include "table/RecordTableModel.h"
 #include "table/TableFile.h"
+#include "widgets/IconButton.h"
 #include "widgets/ListGrid.h"
 #include "widgets/RecordGrid.h"
 
+#include <QPixmap>
+#include <QIcon>
+#include <QToolButton>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -574,4 +578,46 @@ void ListWindow::exportList()
     } catch (const std::exception& e) {
         context().prompts().error(this, QString::fromStdString(e.what()));
     }
+}
+
+ListWindow::ListButtons ListWindow::addListButtons(QWidget* parent, QHBoxLayout* row, const QString& prefix,
+                                                   const std::function<void()>& print,
+                                                   const std::function<void()>& add)
+{
+    const auto button = [&](const char* name, const QString& hint) {
+        return makeIconButton(parent, (prefix + QLatin1String(name)).toLatin1().constData(), hint);
+    };
+    ListButtons b;
+    b.save = button("Save", QStringLiteral("Save List"));
+    b.open = button("Open", QStringLiteral("Open List"));
+    b.print = button("Print", QStringLiteral("Print List"));
+    b.preview = button("PrintPreview", QStringLiteral("Print Preview"));
+    b.deleteRow = button("ClearLine", QStringLiteral("Delete Selected Row"));
+    b.clear = button("ClearList", QStringLiteral("Clear List"));
+    b.add = button("Add", QStringLiteral("Add selected item to the list"));
+    connect(b.save, &QToolButton::clicked, this, &ListWindow::saveList);
+    connect(b.open, &QToolButton::clicked, this, &ListWindow::openList);
+    connect(b.print, &QToolButton::clicked, this, print);
+    connect(b.preview, &QToolButton::clicked, this, print);
+    connect(b.deleteRow, &QToolButton::clicked, this, &ListWindow::deleteSelectedRows);
+    connect(b.clear, &QToolButton::clicked, this, &ListWindow::clearList);
+    connect(b.add, &QToolButton::clicked, this, add);
+    for (QToolButton* w : {b.save, b.open, b.print, b.preview})
+        row->addWidget(w);
+    row->addSpacing(6);
+    for (QToolButton* w : {b.deleteRow, b.clear, b.add})
+        row->addWidget(w);
+    return b;
+}
+
+void ListWindow::loadListButtonPictures(const ListButtons& buttons)
+{
+    const auto icon = [this](const char* file) { return QIcon(QPixmap(context().resourcePath(QLatin1String(file)))); };
+    buttons.save->setIcon(icon("Save.bmp"));
+    buttons.open->setIcon(icon("Open.bmp"));
+    buttons.print->setIcon(icon("Print.bmp"));
+    buttons.preview->setIcon(icon("PrintPreview.bmp"));
+    buttons.deleteRow->setIcon(icon("DeleteLine.bmp"));
+    buttons.clear->setIcon(icon("ClearList.bmp"));
+    buttons.add->setIcon(icon("Add.bmp"));
 }

@@ -19,6 +19,7 @@ class QMenu;
 class QProgressBar;
 class QSplitter;
 class QHBoxLayout;
+class QToolButton;
 
 // Base of the list windows (load list, weight list, truck list, rigging
 // points, DMX addresses, the road-case table). It owns what every list
@@ -130,6 +131,25 @@ protected:
     void addListActionItems(QMenu* action);
     // The pop-up items Duplicate/Delete/Select All/De-Select All.
     void addListPopupItems(QMenu* popup);
+
+    // The seven command buttons of every list window: Save, Open, Print,
+    // Print Preview, then Delete Selected Row, Clear List and Add. Named
+    // `prefix` + Save, Open, Print, PrintPreview, ClearLine, ClearList, Add,
+    // with their hints, wired to the base's commands and to the module's
+    // print and add, and put into `row` in those two groups.
+    struct ListButtons {
+        QToolButton* save = nullptr;
+        QToolButton* open = nullptr;
+        QToolButton* print = nullptr;
+        QToolButton* preview = nullptr;
+        QToolButton* deleteRow = nullptr;
+        QToolButton* clear = nullptr;
+        QToolButton* add = nullptr;
+    };
+    ListButtons addListButtons(QWidget* parent, QHBoxLayout* row, const QString& prefix,
+                               const std::function<void()>& print, const std::function<void()>& add);
+    // Their pictures, read from the Resources folder.
+    void loadListButtonPictures(const ListButtons& buttons);
 
     // --- helpers for the module
     tvx::ProgressCallback progress();
