@@ -284,12 +284,6 @@ void ListWindow::tableError(const std::exception& e)
     context().prompts().error(this, toQString(tvx::listTableError(listKind(), e.what())));
 }
 
-void ListWindow::releaseList()
-{
-    subscription_.reset();
-    grid_->setTable(nullptr, {});
-}
-
 void ListWindow::setListEditable()
 {
     grid_->model()->setEditable(true);

@@ -145,11 +145,6 @@ protected:
     // post per record, inside one table update.
     void applyToSelected(const tvx::RecordChange& change);
 
-    // For the module's destructor when the module owns the list table: the
-    // grid lets go of it before the table goes (the widgets still ask for
-    // titles while they close).
-    void releaseList();
-
     // Lets the user type into the list grid's cells (calculated columns stay
     // read-only); a refused value shows the table-error message.
     void setListEditable();
