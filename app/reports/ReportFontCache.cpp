@@ -1,22 +1,22 @@
 #include "reports/ReportFontCache.h"
 
-#include "reports/ReportLayout.h"
+#include "reports/ReportDefinition.h"
 
 #include <algorithm>
 #include <cmath>
 
-const ReportFontCache::Entry& ReportFontCache::get(const ReportFont& font)
+ReportFontCache::Entry& ReportFontCache::get(const ReportFont& font)
 {
     return get(Key{font.family, std::max(1, int(std::lround(ReportUnits::pt(font.pointSize)))), font.bold,
                    font.italic, font.underline});
 }
 
-const ReportFontCache::Entry& ReportFontCache::resized(const QFont& font, int pixelSize)
+ReportFontCache::Entry& ReportFontCache::resized(const QFont& font, int pixelSize)
 {
     return get(Key{font.family(), std::max(1, pixelSize), font.bold(), font.italic(), font.underline()});
 }
 
-const ReportFontCache::Entry& ReportFontCache::get(const Key& key)
+ReportFontCache::Entry& ReportFontCache::get(const Key& key)
 {
     if (const auto it = entries_.find(key); it != entries_.end())
         return it->second;
@@ -27,5 +27,14 @@ const ReportFontCache::Entry& ReportFontCache::get(const Key& key)
     f.setUnderline(std::get<4>(key));
     // Outlines unhinted, so that measuring and drawing agree at every scale.
     f.setHintingPreference(QFont::PreferNoHinting);
-    return entries_.emplace(key, Entry{f, QFontMetricsF(f)}).first->second;
+    return entries_.emplace(key, Entry{f, QFontMetricsF(f), {}}).first->second;
+}
+
+double ReportFontCache::Entry::width(const QString& text)
+{
+    if (const auto it = widths.constFind(text); it != widths.constEnd())
+        return *it;
+    const double w = metrics.horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
 }

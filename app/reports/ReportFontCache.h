@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -17,16 +18,22 @@ public:
     struct Entry {
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, double> widths;
+
+        // metrics.horizontalAdvance(text), measured once per text: a long
+        // list repeats its values, and building a report and laying it out
+        // measure the same cells.
+        double width(const QString& text);
     };
 
     // The font of a report style (pixel size in report units).
-    const Entry& get(const ReportFont& font);
+    Entry& get(const ReportFont& font);
     // The same style at another pixel size.
-    const Entry& resized(const QFont& font, int pixelSize);
+    Entry& resized(const QFont& font, int pixelSize);
 
 private:
     using Key = std::tuple<QString, int, bool, bool, bool>;
-    const Entry& get(const Key& key);
+    Entry& get(const Key& key);
 
     std::map<Key, Entry> entries_;
 };

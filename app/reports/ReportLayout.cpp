@@ -122,7 +122,6 @@ private:
     bool haveRow_ = false;
     QHash<QString, QString> texts_;
     QHash<QString, QImage> images_;
-    ReportFontCache fonts_;
 };
 
 LaidOutReport Layouter::run()
@@ -330,17 +329,17 @@ void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString
     item.kind = LaidOutItem::Kind::Text;
     item.name = e.name;
     item.rect = e.rect;
-    const ReportFontCache::Entry& style = fonts_.get(e.font);
+    ReportFontCache::Entry& style = report_.fonts().get(e.font);
     item.font = style.font;
     if (item.rect.height() <= 0)
         item.rect.setHeight(style.metrics.height());
     item.text = text;
     if (e.fitWidth && item.rect.width() > 0) {
-        const double wide = style.metrics.horizontalAdvance(text);
+        const double wide = style.width(text);
         if (wide > item.rect.width()) {
             const double scale = std::max(0.5, item.rect.width() / wide);
             const ReportFontCache::Entry& smaller =
-                fonts_.resized(style.font, int(std::floor(style.font.pixelSize() * scale)));
+                report_.fonts().resized(style.font, int(std::floor(style.font.pixelSize() * scale)));
             item.font = smaller.font;
             item.text = smaller.metrics.elidedText(text, Qt::ElideRight, item.rect.width());
         }
@@ -353,7 +352,7 @@ void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString
 void Layouter::addTextBlock(BandItems& out, const ReportElement& e)
 {
     const QString text = e.filePath.isEmpty() ? e.text : loadText(e.filePath);
-    const ReportFontCache::Entry& style = fonts_.get(e.font);
+    ReportFontCache::Entry& style = report_.fonts().get(e.font);
     const QFont& font = style.font;
     const QFontMetricsF& fm = style.metrics;
     const double lineHeight = fm.lineSpacing();
