@@ -162,8 +162,12 @@ const QImage& ReportPageView::pageImage(int index)
 {
     auto it = images_.find(index);
     if (it == images_.end()) {
-        const int dpi = std::max(1, int(std::lround(viewport()->logicalDpiX() * zoom_)));
-        it = images_.emplace(index, document_->renderPage(index, dpi)).first;
+        // Sharp on high-density screens: drawn at the device's pixels.
+        const double ratio = std::max(1.0, viewport()->devicePixelRatioF());
+        const int dpi = std::max(1, int(std::lround(viewport()->logicalDpiX() * zoom_ * ratio)));
+        QImage image = document_->renderPage(index, dpi);
+        image.setDevicePixelRatio(ratio);
+        it = images_.emplace(index, std::move(image)).first;
         ++pagesDrawn_;
     }
     return it->second;
