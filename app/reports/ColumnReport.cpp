@@ -106,7 +106,7 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
     // The room each column needs: its titles, every value it prints, its total.
     const tvx::TextSeparators separators{report.locale().decimalPoint().toStdString(),
                                          report.locale().groupSeparator().toStdString()};
-    const QFontMetricsF lineMetrics(reportQFont(lineFont));
+    ReportFontCache::Entry& lineMetrics = report.fonts().get(lineFont);
     std::vector<double> asked;
     std::vector<double> needed;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -118,18 +118,18 @@ void build(ReportDefinition& report, AppContext& context, tvx::RecordTable& tabl
         if (!c.total.isEmpty() && !(i == 0 && layout.firstTotalSpansTwo))
             need = std::max(need, textWidth(totalsFont, c.total));
         if (const auto index = table.indexOf(secondField(i).toStdString()); index && !secondField(i).isEmpty()) {
-            const QFontMetricsF secondMetrics(reportQFont(secondFont));
+            ReportFontCache::Entry& secondMetrics = report.fonts().get(secondFont);
             const tvx::Field& field = table.field(*index);
             for (std::size_t row = 0; row < table.recordCount(); ++row)
-                need = std::max(need, secondMetrics.horizontalAdvance(QString::fromStdString(
+                need = std::max(need, secondMetrics.width(QString::fromStdString(
                                           tvx::fieldDisplayText(field, table.valueAt(row, *index), separators))));
         }
         if (c.field.isEmpty()) {
-            need = std::max(need, lineMetrics.horizontalAdvance(QString::number(std::max<std::size_t>(1, table.recordCount()))));
+            need = std::max(need, lineMetrics.width(QString::number(std::max<std::size_t>(1, table.recordCount()))));
         } else if (const auto index = table.indexOf(c.field.toStdString())) {
             const tvx::Field& field = table.field(*index);
             for (std::size_t row = 0; row < table.recordCount(); ++row)
-                need = std::max(need, lineMetrics.horizontalAdvance(QString::fromStdString(
+                need = std::max(need, lineMetrics.width(QString::fromStdString(
                                           tvx::fieldDisplayText(field, table.valueAt(row, *index), separators))));
         }
         needed.push_back(need > 0 ? need + 2 * kPad : 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportFontCache.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -221,6 +223,9 @@ public:
     // "now" when the report is laid out.
     void setPrintTime(const QDateTime& when) { printTime_ = when; }
     const QDateTime& printTime() const { return printTime_; }
+    // The fonts of the report's styles and the widths of the texts measured
+    // with them, shared by the code that builds the report and its layout.
+    ReportFontCache& fonts() { return fonts_; }
 
 private:
     QString title_;
@@ -231,4 +236,5 @@ private:
     StartPageHook startPage_;
     QLocale locale_;
     QDateTime printTime_;
+    ReportFontCache fonts_;
 };

@@ -34,10 +34,16 @@ void setScale(QPainter& painter, const QPaintDevice& device)
 void paintLaidOutPage(QPainter& painter, const LaidOutPage& page)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Setting a font makes the painter resolve it anew; items of one style
+    // share their font, so it is set only when the style changes.
+    const QFont* font = nullptr;
     for (const LaidOutItem& item : page.items) {
         switch (item.kind) {
         case LaidOutItem::Kind::Text:
-            painter.setFont(item.font);
+            if (font == nullptr || !(item.font == *font)) {
+                painter.setFont(item.font);
+                font = &item.font;
+            }
             painter.setPen(item.color);
             painter.drawText(item.rect, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
             break;

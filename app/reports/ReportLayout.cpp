@@ -1,5 +1,7 @@
 #include "reports/ReportLayout.h"
 
+#include "reports/ReportFontCache.h"
+
 #include "common/Cp1252.h"
 #include "table/FieldText.h"
 #include "table/RecordTable.h"
@@ -32,14 +34,7 @@ QStringList LaidOutPage::textsNamed(const QString& name) const
 
 QFont reportQFont(const ReportFont& font)
 {
-    QFont f(font.family);
-    f.setPixelSize(std::max(1, int(std::lround(ReportUnits::pt(font.pointSize)))));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    f.setUnderline(font.underline);
-    // Outlines unhinted, so that measuring and drawing agree at every scale.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return ReportFontCache().get(font).font;
 }
 
 namespace {
@@ -106,7 +101,7 @@ private:
     double placeFixedBand(const ReportBand& band, double top);
     void placeDetail(const ReportBand& band);
     BandItems buildBand(const ReportBand& band);
-    void addTextItem(BandItems& out, const ReportElement& e, const QString& text) const;
+    void addTextItem(BandItems& out, const ReportElement& e, const QString& text);
     void addTextBlock(BandItems& out, const ReportElement& e);
     QString systemText(SystemValue value) const;
     QString loadText(const QString& path);
@@ -328,22 +323,25 @@ Layouter::BandItems Layouter::buildBand(const ReportBand& band)
     return out;
 }
 
-void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString& text) const
+void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString& text)
 {
     LaidOutItem item;
     item.kind = LaidOutItem::Kind::Text;
     item.name = e.name;
     item.rect = e.rect;
-    item.font = reportQFont(e.font);
+    ReportFontCache::Entry& style = report_.fonts().get(e.font);
+    item.font = style.font;
     if (item.rect.height() <= 0)
-        item.rect.setHeight(QFontMetricsF(item.font).height());
+        item.rect.setHeight(style.metrics.height());
     item.text = text;
     if (e.fitWidth && item.rect.width() > 0) {
-        const double wide = QFontMetricsF(item.font).horizontalAdvance(text);
+        const double wide = style.width(text);
         if (wide > item.rect.width()) {
             const double scale = std::max(0.5, item.rect.width() / wide);
-            item.font.setPixelSize(std::max(1, int(std::floor(item.font.pixelSize() * scale))));
-            item.text = QFontMetricsF(item.font).elidedText(text, Qt::ElideRight, item.rect.width());
+            const ReportFontCache::Entry& smaller =
+                report_.fonts().resized(style.font, int(std::floor(style.font.pixelSize() * scale)));
+            item.font = smaller.font;
+            item.text = smaller.metrics.elidedText(text, Qt::ElideRight, item.rect.width());
         }
     }
     item.color = e.font.color;
@@ -354,8 +352,9 @@ void Layouter::addTextItem(BandItems& out, const ReportElement& e, const QString
 void Layouter::addTextBlock(BandItems& out, const ReportElement& e)
 {
     const QString text = e.filePath.isEmpty() ? e.text : loadText(e.filePath);
-    const QFont font = reportQFont(e.font);
-    const QFontMetricsF fm(font);
+    ReportFontCache::Entry& style = report_.fonts().get(e.font);
+    const QFont& font = style.font;
+    const QFontMetricsF& fm = style.metrics;
     const double lineHeight = fm.lineSpacing();
     QStringList lines = wrapText(text, fm, e.rect.width());
     while (!lines.isEmpty() && lines.back().trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #include "reports/ReportPreviewWindow.h"
 
+#include "reports/ReportPageView.h"
 #include "reports/ReportPreview.h"
 #include "shell/AppContext.h"
 #include "shell/Prompts.h"
@@ -11,7 +12,6 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
@@ -54,10 +54,10 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, Prompts& promp
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar_->setMovable(false);
 
-    preview_ = new QPrintPreviewWidget(printer_.get(), this);
+    // Pages are drawn as they come into view; printing and export draw them all.
+    preview_ = new ReportPageView(this);
     preview_->setObjectName(QStringLiteral("PreviewPages"));
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewWindow::paintPages);
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewWindow::updatePageLabel);
+    connect(preview_, &ReportPageView::previewChanged, this, &ReportPreviewWindow::updatePageLabel);
 
     connect(addCommand(QStringLiteral("Fit"), QStringLiteral("Zoom to fit")), &QAction::triggered, this,
             &ReportPreviewWindow::zoomToFit);
@@ -105,6 +105,7 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, Prompts& promp
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.9);
     resize(size);
+    preview_->setDocument(&document_);
     preview_->fitInView();
     updatePageLabel();
 }
@@ -134,11 +135,6 @@ int ReportPreviewWindow::currentPage() const
     return preview_->currentPage();
 }
 
-void ReportPreviewWindow::paintPages(QPrinter* printer)
-{
-    document_.print(*printer);
-}
-
 void ReportPreviewWindow::updatePageLabel()
 {
     const int count = document_.pageCount();
@@ -153,7 +149,6 @@ void ReportPreviewWindow::zoomToFit()
 
 void ReportPreviewWindow::zoomTo100()
 {
-    preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     preview_->setZoomFactor(1.0);
 }
 
@@ -200,8 +195,6 @@ void ReportPreviewWindow::printReport()
     const int copies = printer_->supportsMultipleCopies() ? 1 : printer_->copyCount();
     if (!document_.print(*printer_, from, to, copies))
         prompts_.error(this, QStringLiteral("The report could not be printed."));
-    // The preview keeps drawing through the same printer.
-    preview_->updatePreview();
 }
 
 void ReportPreviewWindow::exportPdf()

@@ -9,8 +9,8 @@
 class Prompts;
 class QAction;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
+class ReportPageView;
 
 // The "Print Preview" window: the report's pages with zoom, page navigation,
 // printer set-up, printing, PDF export and saving / loading of reports. The
@@ -24,7 +24,7 @@ public:
     ~ReportPreviewWindow() override;
 
     const ReportDocument& document() const { return document_; }
-    QPrintPreviewWidget* previewWidget() const { return preview_; }
+    ReportPageView* previewWidget() const { return preview_; }
     // The tool action whose hint is `hint` ("Next page", "Save Report", ...).
     QAction* command(const QString& hint) const;
     int currentPage() const;
@@ -43,13 +43,12 @@ public:
 private:
     QAction* addCommand(const QString& text, const QString& hint, const QKeySequence& key = {});
     void updatePageLabel();
-    void paintPages(QPrinter* printer);
 
     ReportDocument document_;
     Prompts& prompts_;
     QString folder_;
     std::unique_ptr<QPrinter> printer_;
-    QPrintPreviewWidget* preview_ = nullptr;
+    ReportPageView* preview_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     class QToolBar* toolBar_ = nullptr;
 };

@@ -9,7 +9,7 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QPrintPreviewWidget>
+#include "reports/ReportPageView.h"
 #include <QTimer>
 #include <QtTest>
 
@@ -76,6 +76,33 @@ private slots:
         QCOMPARE(window->previewWidget()->zoomFactor(), 1.0);
         window->command(QStringLiteral("&Close"))->trigger();
         QVERIFY(!window->isVisible());
+    }
+
+    // A long report opens with only the pages in view drawn; the others are
+    // drawn when the user goes to them.
+    void longReportDrawsOnlyThePagesInView()
+    {
+        ScriptedPrompts prompts;
+        const auto window = openWindow(60, prompts, QDir::tempPath());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ReportPageView* view = window->previewWidget();
+        QCOMPARE(view->pageCount(), 60);
+        const QImage shown = view->viewport()->grab().toImage();
+        QVERIFY(view->pagesDrawn() >= 1);
+        QVERIFY2(view->pagesDrawn() <= 3, qPrintable(QString::number(view->pagesDrawn())));
+        // The first page is on screen: a white sheet fills much of the view.
+        qsizetype white = 0;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                white += shown.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        QVERIFY(white * 16 > qsizetype(shown.width()) * shown.height() / 4);
+
+        const int before = view->pagesDrawn();
+        window->command(QStringLiteral("Last page"))->trigger();
+        QCOMPARE(window->currentPage(), 60);
+        view->viewport()->grab();
+        QVERIFY(view->pagesDrawn() > before);
+        QVERIFY(view->pagesDrawn() <= before + 3);
     }
 
     void saveLoadAndExportGoThroughPrompts()
