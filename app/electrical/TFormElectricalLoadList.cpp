@@ -1,5 +1,6 @@
 #include "electrical/TFormElectricalLoadList.h"
 
+#include "catalogue/CatalogueMessages.h"
 #include "catalogue/CatalogueSchemas.h"
 #include "common/Error.h"
 #include "common/NumberText.h"
@@ -87,7 +88,7 @@ TFormElectricalLoadList::TFormElectricalLoadList(AppContext& context, QWidget* p
     catalogue.columnWidths = {150, 110, 200, 70, 50};
     catalogue.storedWidths = setup::LoadListSourceColumnWidths;
     catalogue.filter = CatalogueFilterSetup{setup::LoadListManufacturerFilterOn, setup::LoadListManufacturerFilter};
-    catalogue.typingMessage = toQString(el::loadlistmsg::UseFixtureDatabase);
+    catalogue.typingMessage = QString::fromLatin1(tvx::catalogue::msg::UseFixtureDatabase);
     parts.catalogue = catalogue;
     parts.catalogueGridName = QStringLiteral("ElecL_Grid_Source");
     parts.storedPaneHeight = setup::LoadListCataloguePaneHeight;

@@ -1,5 +1,6 @@
 #include "loadplan/TFormWeightLoadList.h"
 
+#include "catalogue/CatalogueMessages.h"
 #include "catalogue/CatalogueSchemas.h"
 #include "loadplan/LoadPlanFiles.h"
 #include "loadplan/LoadPlanMessages.h"
@@ -56,7 +57,7 @@ TFormWeightLoadList::TFormWeightLoadList(AppContext& context, QWidget* parent) :
     catalogue.columnWidths = {170, 120, 220, 80, 80};
     catalogue.storedWidths = setup::WeightListSourceColumnWidths;
     catalogue.filter = CatalogueFilterSetup{setup::WeightListManufacturerFilterOn, setup::WeightListManufacturerFilter};
-    catalogue.typingMessage = toQString(lp::msg::UseFixtureDatabase);
+    catalogue.typingMessage = QString::fromLatin1(tvx::catalogue::msg::UseFixtureDatabase);
     parts.catalogue = catalogue;
     parts.catalogueGridName = QStringLiteral("WeightL_Grid_Source");
     parts.storedPaneHeight = setup::WeightListCataloguePaneHeight;

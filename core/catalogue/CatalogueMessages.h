@@ -13,6 +13,8 @@ inline constexpr const char* CannotSaveDefaultManufacturer = "Cannot Save \"Defa
 inline constexpr const char* CannotSaveUserManufacturer = "Cannot Save \"User Manufacturer Data File\"";
 inline constexpr const char* CannotSaveRoadcase = "Cannot Save \"User Roadcase Data File\"";
 inline constexpr const char* CannotImport = "Cannot Import File";
+// Typing into a catalogue pane of a module window.
+inline constexpr const char* UseFixtureDatabase = "Use the Fixture Database to edit this record";
 // The road-case window asks before its navigator deletes a record.
 inline constexpr const char* ConfirmDeleteRecord = "Delete record?";
 

@@ -6,7 +6,6 @@
 // Every text the electrical load list shows in a message box, in one place.
 namespace tvx::electrical::loadlistmsg {
 
-inline constexpr std::string_view UseFixtureDatabase = "Use the Fixture Database to edit this record";
 inline constexpr std::string_view SelectWorkingVoltage = "Select a working voltage";
 inline constexpr std::string_view ListAlreadyEmpty = "List already empty";
 inline constexpr std::string_view ConfirmClearList = "Are you sure you want to clear the list?";

@@ -11,7 +11,6 @@ inline constexpr std::string_view ListAlreadyEmpty = "List already empty";
 inline constexpr std::string_view ConfirmClearList = "Are you sure you want to clear the list?";
 inline constexpr std::string_view ConfirmClearCurrentList = "Do you want to clear the current list?";
 
-inline constexpr std::string_view UseFixtureDatabase = "Use the Fixture Database to edit this record";
 inline constexpr std::string_view UseRoadCaseDatabase = "Use the RoadCase Database to edit this record";
 
 inline constexpr std::string_view WeightCannotSave =
