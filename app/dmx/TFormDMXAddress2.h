@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dmx/PatchCheck.h"
+#include "dmx/TFormDMXAutoAddress.h"
 #include "dmx/PatchValues.h"
 #include "dmx/SelectionChanges.h"
 #include "table/RecordTable.h"
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class PaddedSpinBox;
@@ -86,6 +88,11 @@ private:
     void showPatchCheck();
     tvx::dmx::RowTexts rowTexts() const;
     std::vector<tvx::RecordId> selectedRows() const;
+    // Asks the automation dialog at `page` for the selected rows; empty when
+    // nothing is selected or the user cancelled. The rows to change come back
+    // in `rows` (all of them when the dialog says so).
+    std::optional<TFormDMXAutoAddress::Request> askAutomation(tvx::dmx::AutomationPage page,
+                                                              std::vector<tvx::RecordId>& rows);
     tvx::dmx::RowProgress rowProgress();
     void fillManufacturers();
 

@@ -343,23 +343,33 @@ void TFormDMXAddress2::Btn_AddMultipleFixtureClick()
             this, toQString(dmx::dmxmsg::addMultipleStopped(plan.rows.size(), std::size_t(start.count))));
 }
 
-void TFormDMXAddress2::Btn_AutoAddressClick()
+std::optional<TFormDMXAutoAddress::Request> TFormDMXAddress2::askAutomation(dmx::AutomationPage page,
+                                                                          std::vector<tvx::RecordId>& rows)
 {
     const std::vector<tvx::RecordId> selected = selectedRows();
     if (selected.empty())
-        return;
+        return std::nullopt;
     const tvx::RecordId current = table_.currentId();
-    const auto request = TFormDMXAutoAddress::ask(context().setup(), dmx::AutomationPage::AutoAddress, this);
+    auto request = TFormDMXAutoAddress::ask(context().setup(), page, this);
     if (!request) {
         if (current != 0)
             table_.moveToId(current);
-        return;
+        return std::nullopt;
     }
-    std::vector<tvx::RecordId> rows = selected;
+    rows = selected;
     if (request->allRows) {
         listGrid()->selectAll();
         rows = dmx::allRows(table_);
     }
+    return request;
+}
+
+void TFormDMXAddress2::Btn_AutoAddressClick()
+{
+    std::vector<tvx::RecordId> rows;
+    const auto request = askAutomation(dmx::AutomationPage::AutoAddress, rows);
+    if (!request)
+        return;
     dmx::AutoAddressResult result;
     try {
         result = dmx::autoAddress(table_, rows, request->values.autoStartAddress, request->values.autoStartPort,
@@ -376,21 +386,10 @@ void TFormDMXAddress2::Btn_AutoAddressClick()
 
 void TFormDMXAddress2::Btn_AutoChannelClick()
 {
-    const std::vector<tvx::RecordId> selected = selectedRows();
-    if (selected.empty())
+    std::vector<tvx::RecordId> rows;
+    const auto request = askAutomation(dmx::AutomationPage::AutoChannel, rows);
+    if (!request)
         return;
-    const tvx::RecordId current = table_.currentId();
-    const auto request = TFormDMXAutoAddress::ask(context().setup(), dmx::AutomationPage::AutoChannel, this);
-    if (!request) {
-        if (current != 0)
-            table_.moveToId(current);
-        return;
-    }
-    std::vector<tvx::RecordId> rows = selected;
-    if (request->allRows) {
-        listGrid()->selectAll();
-        rows = dmx::allRows(table_);
-    }
     dmx::AutoChannelResult result;
     try {
         result = dmx::autoChannel(table_, rows, request->values.channelStart, request->values.channelIncrement,
